@@ -1,0 +1,75 @@
+#include "canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+
+Canvas::Canvas(int width, int height)
+    : image_(width, height, QImage::Format_RGB32)
+{
+    // Created white, so the surface looks right even if no command ever clears it.
+    image_.fill(Qt::white);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+}
+
+void Canvas::MoveTo(int x, int y)
+{
+    penPosition_ = QPoint(x, y);
+}
+
+void Canvas::LineTo(int x, int y)
+{
+    const QPoint from = penPosition_;
+    const QPoint to(x, y);
+    {
+        QPainter painter(&image_);
+        painter.setPen(QPen(penColor, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawLine(from, to);
+    }
+    penPosition_ = to;
+    const int margin = penWidth / 2 + 1;
+    Changed(QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin));
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
+    {
+        QPainter painter(&image_);
+        if (brushStyle != Qt::NoBrush)
+            painter.fillRect(area, QBrush(brushColor, brushStyle));
+        // The outline runs inside the rectangle, its pixels centred on the stroke.
+        const qreal half = penWidth / 2.0;
+        painter.setPen(QPen(penColor, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(area).adjusted(half, half, -half, -half));
+    }
+    Changed(area);
+}
+
+void Canvas::TextOut(int x, int y, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    // QPainter places text by its baseline; the caller gives the top-left corner.
+    const QPoint baseline(x, y + metrics.ascent());
+    {
+        QPainter painter(&image_);
+        painter.setFont(font);
+        painter.setPen(fontColor);
+        if (brushStyle == Qt::SolidPattern) {
+            painter.setBackgroundMode(Qt::OpaqueMode);
+            painter.setBackground(brushColor);
+        }
+        painter.drawText(baseline, text);
+    }
+    Changed(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()).adjusted(-1, -1, 1, 1));
+}
+
+void Canvas::Changed(const QRect& area)
+{
+    if (onChanged)
+        onChanged(area);
+}

@@ -1,0 +1,47 @@
+// A bitmap and the drawing settings that outlive each command: pen, brush, font and
+// pen position. Every operation paints into the bitmap with the settings as they are
+// and reports the area it changed, so the widget that shows the bitmap can repaint
+// just that. Lines are aliased: every pixel is either the pen's or the background's.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <functional>
+
+class QString;
+
+class Canvas {
+public:
+    Canvas(int width, int height);
+
+    QColor penColor = Qt::black;
+    int penWidth = 1;
+    QColor brushColor = Qt::white;
+    Qt::BrushStyle brushStyle = Qt::SolidPattern;
+    QFont font;
+    QColor fontColor = Qt::black;  // the window text colour
+
+    void MoveTo(int x, int y);
+    // A straight line from the pen position to (x, y), which becomes the pen position.
+    void LineTo(int x, int y);
+    // Outline with the pen and inside with the brush, right and bottom edges excluded.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // Text with its top-left corner at (x, y), over an opaque box in the brush colour
+    // when the brush is solid.
+    void TextOut(int x, int y, const QString& text);
+
+    const QImage& image() const { return image_; }
+    QPoint penPosition() const { return penPosition_; }
+
+    std::function<void(const QRect&)> onChanged;
+
+private:
+    void Changed(const QRect& area);
+
+    QImage image_;
+    QPoint penPosition_;
+};

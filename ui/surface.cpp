@@ -1,0 +1,43 @@
+#include "surface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+Surface::Surface(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // A right press sets vertex 2; it must not also open a context menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setFixedSize(kSize, kSize);
+    canvas_.onChanged = [this](const QRect& area) { update(area); };
+}
+
+void Surface::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.drawImage(dirty, canvas_.image(), dirty);
+}
+
+void Surface::mousePressEvent(QMouseEvent* event)
+{
+    int button = -1;
+    switch (event->button()) {
+    case Qt::LeftButton: button = 0; break;
+    case Qt::RightButton: button = 1; break;
+    case Qt::MiddleButton: button = 2; break;
+    default: break;
+    }
+    if (button < 0) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    // Under fractional scaling positions are fractional: 368.6 is still pixel 368.
+    const QPointF position = event->position();
+    emit mouseDown(button, event->modifiers(), static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
+    event->accept();
+}

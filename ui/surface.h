@@ -1,0 +1,33 @@
+// The drawing surface: a fixed 369 x 369 canvas shown one to one. It repaints from the
+// canvas bitmap, so what was drawn survives covering, minimising and restoring, and
+// it reports mouse presses as vertex button codes with whole-pixel positions.
+#pragma once
+
+#include "canvas.h"
+
+#include <QWidget>
+
+class Surface : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kSize = 369;
+
+    explicit Surface(QWidget* parent = nullptr);
+
+    Canvas& canvas() { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
+
+    QSize sizeHint() const override { return {kSize, kSize}; }
+
+signals:
+    // button is 0, 1 or 2 for the left, right and middle button.
+    void mouseDown(int button, Qt::KeyboardModifiers modifiers, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Canvas canvas_{kSize, kSize};
+};
