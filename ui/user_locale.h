@@ -1,0 +1,4 @@
+// Takes the decimal separator for results from the user's locale.
+#pragma once
+
+void ApplyUserDecimalSeparator();
