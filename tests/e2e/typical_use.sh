@@ -1,0 +1,122 @@
+#!/bin/bash
+# The program as a person uses it, on a real X server: press the three buttons on the
+# surface, choose the four commands from the menu by clicking, read the boxes through
+# the clipboard and look at the screen. Starts its own Xvfb; every wait polls with a
+# generous bound.
+#
+# usage: typical_use.sh PROGRAM [SCREENSHOT_DIR]
+set -euo pipefail
+
+program=$1
+shots=${2:-}
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; [ -n "$shots" ] && import -window root "$shots/failure.png" 2>/dev/null; exit 1; }
+
+# Polls a command until it succeeds, for up to 30 seconds.
+wait_for() {
+    local what=$1; shift
+    for _ in $(seq 300); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "timed out waiting for $what"
+}
+
+Xvfb -displayfd 3 -screen 0 800x700x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for "the X server" test -s "$work/display"
+export DISPLAY=":$(cat "$work/display")"
+export LC_ALL=C.UTF-8
+
+"$program" 2>"$work/program.log" &
+app=$!
+pids+=($app)
+
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Треугольник$' | head -n 1) || fail "no window appeared"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+menu=$((HEIGHT - 470))
+[ "$WIDTH" -eq 386 ] || fail "window width $WIDTH, want 386"
+[ "$menu" -gt 0 ] || fail "no menu bar above the 470-pixel client area (height $HEIGHT)"
+client_x=$X
+client_y=$((Y + menu))
+surface_x=$((client_x + 8))
+surface_y=$((client_y + 8))
+
+pixel() {  # colour of the screen pixel at x y, as #RRGGBB
+    import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+surface_pixel() { pixel $((surface_x + $1)) $((surface_y + $2)); }
+surface_is() { [ "$(surface_pixel "$1" "$2")" = "$3" ]; }
+
+wait_for "the white surface" surface_is 184 184 "#FFFFFF"
+surface_is 1 1 "#FFFFFF" || fail "surface corner not white"
+
+press() {  # button x y on the surface
+    xdotool mousemove $((surface_x + $2)) $((surface_y + $3)) click "$1"
+}
+press 1 40 300
+press 3 300 300
+press 2 170 60
+
+popup_geometry() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+        [ "$id" = "$wid" ] && continue
+        eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/P/')"
+        if [ "$PWIDTH" -gt 20 ] && [ "$PHEIGHT" -gt 40 ]; then
+            echo "$PX $PY $PWIDTH $PHEIGHT"
+            return 0
+        fi
+    done
+    return 1
+}
+
+menu_closed() { ! popup_geometry; }
+
+choose() {  # item index 0..3 of the menu "Треугольник"
+    xdotool mousemove $((client_x + 20)) $((Y + menu / 2)) click 1
+    wait_for "the menu to open" popup_geometry
+    read -r px py pw ph < <(popup_geometry)
+    xdotool mousemove $((px + pw / 2)) $((py + ph * (2 * $1 + 1) / 8)) click 1
+    wait_for "the menu to close" menu_closed
+}
+
+box_text() {  # the text of the box whose left edge is at client y offset
+    xdotool mousemove $((client_x + 250)) $((client_y + $1 + 10)) click 1
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    xclip -o -selection clipboard 2>/dev/null
+}
+box_is() { [ "$(box_text "$1")" = "$2" ]; }
+
+choose 0   # Нарисовать
+wait_for "the outline" surface_is 170 300 "#000000"
+for x in 100 250; do
+    [ "$(surface_pixel $x 299)$(surface_pixel $x 300)$(surface_pixel $x 301)" = "#000000#000000#000000" ] || fail "base at x=$x not 3 pixels black"
+    surface_is $x 297 "#FFFFFF" && surface_is $x 303 "#FFFFFF" || fail "base at x=$x thicker than 3 pixels"
+done
+surface_is 105 180 "#000000" || fail "left side missing"
+surface_is 235 180 "#000000" || fail "right side missing"
+surface_is 170 200 "#FFFFFF" || fail "inside not white"
+[ -n "$shots" ] && import -window root "$shots/typical_use.png"
+
+choose 2   # Периметр
+wait_for "the perimeter" box_is 408 "805.893762558247"
+choose 1   # Площадь
+wait_for "the area" box_is 440 "31200"
+[ -n "$shots" ] && import -window root "$shots/results.png"
+
+choose 3   # Очистить
+wait_for "the cleared surface" surface_is 170 300 "#FFFFFF"
+surface_is 105 180 "#FFFFFF" || fail "clear left a side"
+box_is 408 "805.893762558247" || fail "clear changed the perimeter box"
+
+kill -0 "$app" || fail "the program exited"
+echo "end-to-end: typical use passed"
