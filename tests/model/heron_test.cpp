@@ -89,6 +89,25 @@ TEST_CASE("both extended types give the same sides and texts for a large seeded 
 }
 #endif
 
+#if TRIANGLE_HAVE_NATIVE_EXTENDED && (defined(__x86_64__) || defined(__i386__))
+TEST_CASE("the x87 unit computes at 64 bits even when a library left it at 53")
+{
+    std::uint16_t saved = 0;
+    asm volatile("fnstcw %0" : "=m"(saved));
+    const std::uint16_t doublePrecision = static_cast<std::uint16_t>((saved & ~0x0300u) | 0x0200u);
+    asm volatile("fldcw %0" : : "m"(doublePrecision));
+    const Measured m = Measure<long double>(10, 10, 200, 30, 60, 300);
+    const std::string formatted = FormatGeneral(0.1L, ".");
+    std::uint16_t after = 0;
+    asm volatile("fnstcw %0" : "=m"(after));
+    asm volatile("fldcw %0" : : "m"(saved));
+    CHECK(m.perimeter == "789.466637651582");
+    CHECK(m.area == "27050");
+    CHECK(formatted == "0.1");
+    CHECK(after == doublePrecision);  // the caller's setting is given back
+}
+#endif
+
 TEST_CASE_TEMPLATE("squared distances wrap in 32 bits", F, EXTENDED_TYPES)
 {
     // dx = 46341: 46341^2 = 2147488281 wraps to -2147479015, a negative radicand.

@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace ui_test;
 
 namespace {
@@ -115,10 +117,16 @@ void DrawingTest::typicalTriangle()
         QVERIFY2(IsWhite(image, x, 300), qPrintable(QString::number(x)));  // top row of the box
     QVERIFY(IsBlack(image, 40 + labelWidth + 4, 300));
     // Glyphs are drawn in each box.
+    QList<QRect> labelBoxes;
     for (QPoint v : {QPoint(40, 300), QPoint(300, 300), QPoint(170, 60)}) {
-        const QImage box = image.copy(QRect(v, QSize(metrics.horizontalAdvance(QStringLiteral("300,300")), metrics.height())));
-        QVERIFY(!InkBounds(box).isEmpty());
+        labelBoxes << QRect(v, QSize(metrics.horizontalAdvance(QStringLiteral("300,300")), metrics.height()));
+        QVERIFY(!InkBounds(image.copy(labelBoxes.back())).isEmpty());
     }
+    // Lines are aliased: outside the label boxes every pixel is the pen's or the background's.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (std::none_of(labelBoxes.begin(), labelBoxes.end(), [&](const QRect& r) { return r.contains(x, y); }))
+                QVERIFY2(IsBlack(image, x, y) || IsWhite(image, x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
 void DrawingTest::drawRightAfterStart()
