@@ -41,7 +41,9 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
-TEST_CASE_TEMPLATE("triangle pipeline reproduces the reference table", F, EXTENDED_TYPES)
+// Runs every row of the reference table; returns how many differ in any text or stored bit.
+template <class F>
+int TableMismatches()
 {
     const auto rows = fixtures::ReadTable("triangles.tsv");
     REQUIRE(rows.size() == 1609);
@@ -58,7 +60,12 @@ TEST_CASE_TEMPLATE("triangle pipeline reproduces the reference table", F, EXTEND
         if (!same && ++mismatches <= 10)
             FAIL_CHECK(r[0] << ": perimeter " << m.perimeter << ", area " << m.area.value_or("(error)"));
     }
-    CHECK(mismatches == 0);
+    return mismatches;
+}
+
+TEST_CASE_TEMPLATE("triangle pipeline reproduces the reference table", F, EXTENDED_TYPES)
+{
+    CHECK(TableMismatches<F>() == 0);
 }
 
 #if TRIANGLE_HAVE_NATIVE_EXTENDED
@@ -96,14 +103,11 @@ TEST_CASE("the x87 unit computes at 64 bits even when a library left it at 53")
     asm volatile("fnstcw %0" : "=m"(saved));
     const std::uint16_t doublePrecision = static_cast<std::uint16_t>((saved & ~0x0300u) | 0x0200u);
     asm volatile("fldcw %0" : : "m"(doublePrecision));
-    const Measured m = Measure<long double>(10, 10, 200, 30, 60, 300);
-    const std::string formatted = FormatGeneral(0.1L, ".");
+    const int mismatches = TableMismatches<long double>();
     std::uint16_t after = 0;
     asm volatile("fnstcw %0" : "=m"(after));
     asm volatile("fldcw %0" : : "m"(saved));
-    CHECK(m.perimeter == "789.466637651582");
-    CHECK(m.area == "27050");
-    CHECK(formatted == "0.1");
+    CHECK(mismatches == 0);
     CHECK(after == doublePrecision);  // the caller's setting is given back
 }
 #endif
