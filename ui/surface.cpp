@@ -1,5 +1,8 @@
 #include "surface.h"
 
+#include "surface_accessible.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +16,8 @@ Surface::Surface(QWidget* parent)
     // A right press sets vertex 2; it must not also open a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
     setFixedSize(kSize, kSize);
+    static const bool accessibleRegistered = (QAccessible::installFactory(SurfaceAccessibleFactory), true);
+    Q_UNUSED(accessibleRegistered);
     canvas_.onChanged = [this](const QRect& area) { update(area); };
 }
 
