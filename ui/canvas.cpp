@@ -5,14 +5,43 @@
 #include <QPen>
 #include <QString>
 
+#include <cmath>
+
 Canvas::Canvas(int width, int height)
-    : image_(width, height, QImage::Format_RGB32)
+    : size_(width, height),
+      image_(width, height, QImage::Format_RGB32)
 {
     // Created white, so the surface looks right even if no command ever clears it.
     image_.fill(Qt::white);
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
+}
+
+void Canvas::SetDevicePixelRatio(qreal ratio)
+{
+    if (ratio <= 0 || ratio == image_.devicePixelRatio())
+        return;
+    QImage resized(static_cast<int>(std::ceil(size_.width() * ratio)), static_cast<int>(std::ceil(size_.height() * ratio)),
+        QImage::Format_RGB32);
+    resized.setDevicePixelRatio(ratio);
+    resized.fill(Qt::white);
+    {
+        QPainter painter(&resized);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size_)), image_);
+    }
+    image_ = std::move(resized);
+    Changed(QRect(QPoint(0, 0), size_));
+}
+
+QRectF Canvas::ToDevicePixels(const QRect& area) const
+{
+    const qreal ratio = image_.devicePixelRatio();
+    const qreal left = std::floor(area.left() * ratio) / ratio;
+    const qreal top = std::floor(area.top() * ratio) / ratio;
+    const qreal right = std::ceil((area.right() + 1) * ratio) / ratio;
+    const qreal bottom = std::ceil((area.bottom() + 1) * ratio) / ratio;
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 void Canvas::MoveTo(int x, int y)
@@ -40,7 +69,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     {
         QPainter painter(&image_);
         if (brushStyle != Qt::NoBrush)
-            painter.fillRect(area, QBrush(brushColor, brushStyle));
+            painter.fillRect(ToDevicePixels(area), QBrush(brushColor, brushStyle));
         // The outline runs inside the rectangle, its pixels centred on the stroke.
         const qreal half = penWidth / 2.0;
         painter.setPen(QPen(penColor, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

@@ -2,6 +2,10 @@
 // pen position. Every operation paints into the bitmap with the settings as they are
 // and reports the area it changed, so the widget that shows the bitmap can repaint
 // just that. Lines are aliased: every pixel is either the pen's or the background's.
+//
+// Coordinates, sizes and the pen width are logical pixels. The bitmap itself is kept
+// at the screen's device pixel ratio, so that on a 2x screen lines and text are drawn
+// at full resolution rather than scaled up.
 #pragma once
 
 #include <QColor>
@@ -17,6 +21,10 @@ class QString;
 class Canvas {
 public:
     Canvas(int width, int height);
+
+    // Re-renders the bitmap at a new ratio, keeping what was drawn.
+    void SetDevicePixelRatio(qreal ratio);
+    qreal devicePixelRatio() const { return image_.devicePixelRatio(); }
 
     QColor penColor = Qt::black;
     int penWidth = 1;
@@ -41,7 +49,10 @@ public:
 
 private:
     void Changed(const QRect& area);
+    // The rectangle grown to whole device pixels, so fills reach the bitmap's edge.
+    QRectF ToDevicePixels(const QRect& area) const;
 
+    QSize size_;
     QImage image_;
     QPoint penPosition_;
 };

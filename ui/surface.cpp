@@ -21,11 +21,20 @@ Surface::Surface(QWidget* parent)
     canvas_.onChanged = [this](const QRect& area) { update(area); };
 }
 
+void Surface::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    canvas_.SetDevicePixelRatio(devicePixelRatioF());
+}
+
 void Surface::paintEvent(QPaintEvent* event)
 {
+    // The window may have moved to a screen of another pixel density.
+    canvas_.SetDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.drawImage(dirty, canvas_.image(), dirty);
+    const QRectF dirty = event->rect();
+    const qreal ratio = canvas_.devicePixelRatio();
+    painter.drawImage(dirty, canvas_.image(), QRectF(dirty.topLeft() * ratio, dirty.size() * ratio));
 }
 
 void Surface::mousePressEvent(QMouseEvent* event)

@@ -25,6 +25,7 @@ signals:
     void mouseDown(int button, Qt::KeyboardModifiers modifiers, int x, int y);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
