@@ -87,7 +87,7 @@ inline CaughtBox CatchMessageBox(const std::function<void()>& action)
 {
     CaughtBox caught;
     QTimer poll;
-    poll.setInterval(10);
+    poll.setInterval(1);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
