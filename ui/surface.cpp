@@ -2,6 +2,8 @@
 
 #include "surface_accessible.h"
 
+#include "triangle.h"
+
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,8 +18,7 @@ Surface::Surface(QWidget* parent)
     // A right press sets vertex 2; it must not also open a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
     setFixedSize(kSize, kSize);
-    static const bool accessibleRegistered = (QAccessible::installFactory(SurfaceAccessibleFactory), true);
-    Q_UNUSED(accessibleRegistered);
+    [[maybe_unused]] static const bool accessibleRegistered = (QAccessible::installFactory(SurfaceAccessibleFactory), true);
     canvas_.onChanged = [this](const QRect& area) { update(area); };
 }
 
@@ -41,9 +42,9 @@ void Surface::mousePressEvent(QMouseEvent* event)
 {
     int button = -1;
     switch (event->button()) {
-    case Qt::LeftButton: button = 0; break;
-    case Qt::RightButton: button = 1; break;
-    case Qt::MiddleButton: button = 2; break;
+    case Qt::LeftButton: button = mbLeft; break;
+    case Qt::RightButton: button = mbRight; break;
+    case Qt::MiddleButton: button = mbMiddle; break;
     default: break;
     }
     if (button < 0) {

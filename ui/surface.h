@@ -21,7 +21,7 @@ public:
     QSize sizeHint() const override { return {kSize, kSize}; }
 
 signals:
-    // button is 0, 1 or 2 for the left, right and middle button.
+    // button is mbLeft, mbRight or mbMiddle.
     void mouseDown(int button, Qt::KeyboardModifiers modifiers, int x, int y);
 
 protected:
