@@ -45,6 +45,10 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 menu=$((HEIGHT - 470))
 [ "$WIDTH" -eq 386 ] || fail "window width $WIDTH, want 386"
 [ "$menu" -gt 0 ] || fail "no menu bar above the 470-pixel client area (height $HEIGHT)"
+# Fixed size: the window manager is told the minimum and the maximum are the size itself.
+hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
+echo "$hints" | grep -q "minimum size: $WIDTH by $HEIGHT" || fail "no fixed minimum size: $hints"
+echo "$hints" | grep -q "maximum size: $WIDTH by $HEIGHT" || fail "no fixed maximum size: $hints"
 client_x=$X
 client_y=$((Y + menu))
 surface_x=$((client_x + 8))
