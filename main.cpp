@@ -7,6 +7,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.triangletool.Triangle"));
     ApplyUserDecimalSeparator();
     TForm1 Form1;
     Form1.show();
