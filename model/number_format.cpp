@@ -162,14 +162,13 @@ std::uint64_t EighteenDigits(const Split<F>& a, int& e)
     return digits;
 }
 
-void AppendInteger(std::string& out, std::int64_t v)
+}  // namespace
+
+void AppendDecimal(std::string& out, std::int64_t v)
 {
     std::array<char, 24> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
-    out.append(buffer.data(), result.ptr);
+    out.append(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), v).ptr);
 }
-
-}  // namespace
 
 template <class F>
 std::string FormatGeneral(const F& value, std::string_view decimalSeparator)
@@ -205,7 +204,7 @@ std::string FormatGeneral(const F& value, std::string_view decimalSeparator)
             out += significant.substr(1);
         }
         out += 'E';
-        AppendInteger(out, e - 1);
+        AppendDecimal(out, e - 1);
     } else if (e <= 0) {
         out += '0';
         out += decimalSeparator;

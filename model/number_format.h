@@ -6,8 +6,12 @@
 
 #include "extended.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+// Appends v in decimal: a leading "-" when negative, no grouping, whatever the locale.
+void AppendDecimal(std::string& out, std::int64_t v);
 
 template <class F>
 std::string FormatGeneral(const F& value, std::string_view decimalSeparator);

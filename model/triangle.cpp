@@ -3,8 +3,6 @@
 #include "heron.h"
 #include "number_format.h"
 
-#include <array>
-#include <charconv>
 #include <stdexcept>
 
 TTriangleState TriangleState;
@@ -15,12 +13,6 @@ std::string& Separator()
 {
     static std::string separator = ".";
     return separator;
-}
-
-void AppendDecimal(std::string& out, std::int32_t v)
-{
-    std::array<char, 12> buffer{};
-    out.append(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), v).ptr);
 }
 
 std::string Label(std::int32_t x, std::int32_t y)

@@ -43,7 +43,6 @@ public:
     void TextOut(int x, int y, const QString& text);
 
     const QImage& image() const { return image_; }
-    QPoint penPosition() const { return penPosition_; }
 
     std::function<void(const QRect&)> onChanged;
 
