@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Triangle: set three vertices with the mouse, draw the triangle, measure it.
 #include "unit1.h"
 #include "user_locale.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up cost: a plain Qt window with the program's layout, controls,
 // fonts and menu, and no logic at all.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time of each command's handler on the real form: Draw, Clear, perimeter and area.
 #include "surface.h"
 #include "triangle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time of one perimeter-and-area pair and of one number format, on both extended types.
 #include "heron.h"
 #include "number_format.h"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Start-up time, peak memory and idle wake-ups of the program against a bare Qt window
 # of the same layout, side by side on a private Xvfb.
 #

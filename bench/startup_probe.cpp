@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures a window program from outside, as a person sees it: the time from starting
 // the process until its window is mapped and the centre of its drawing surface shows
 // white, the peak resident memory by then, and how often it wakes while idle.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit ARM Linux, run under qemu-user. Boost and doctest are
 # header-only and come from the build machine.
 set(CMAKE_SYSTEM_NAME Linux)

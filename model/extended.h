@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extended type that every intermediate of the triangle arithmetic is carried in:
 // a binary float with a 64-bit significand, rounded to nearest, ties to even.
 //

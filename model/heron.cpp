@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "heron.h"
 
 #include "invalid_operation.h"

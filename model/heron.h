@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The triangle arithmetic on a given state, for either extended type: the library's
 // public functions run it with Extended, and the tests run it with both types to show
 // they agree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one failure of the triangle arithmetic: a square root of a negative operand.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The general number format with 15 significant digits: plain notation for decimal
 // exponents from -3 to 15, scientific ("1.5E-7", "1E15") outside, no thousands
 // separators, the given decimal separator. Digits are built here by integer arithmetic,

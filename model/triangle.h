@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one triangle of the program and what can be asked about it.
 //
 // TriangleState is a single record for the whole run, zero at start and never reset:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Guarantees the x87 unit's precision control is at the full 64-bit significand and
 // rounding is to nearest for the lifetime of the guard, then restores what was there.
 // Linux starts processes that way, but a library loaded into the process may change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A bitmap and the drawing settings that outlive each command: pen, brush, font and
 // pen position. Every operation paints into the bitmap with the settings as they are
 // and reports the area it changed, so the widget that shows the bitmap can repaint

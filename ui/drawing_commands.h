@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two commands of the drawing surface. They change only the canvas settings they
 // set, so settings carry from one command to the next: after the first DrawTriangle
 // the pen stays 3 pixels wide, also while ClearSurface paints.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's default error handler. An exception must not unwind through Qt's
 // frames, so every event handler runs inside RunHandler, which catches what leaves it
 // and reports it in a critical message box; then the event loop goes on.

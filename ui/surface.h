@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing surface: a fixed 369 x 369 canvas shown one to one. It repaints from the
 // canvas bitmap, so what was drawn survives covering, minimising and restoring, and
 // it reports mouse presses as vertex button codes with whole-pixel positions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screen readers see the drawing surface as a canvas rather than a bare client area.
 #pragma once
 

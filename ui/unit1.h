@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main form: the window described in unit1.ui plus one handler per event. The
 // handlers call the triangle model and the drawing commands; the triangle itself is
 // the model's module-level state, never a member of the form. Every handler runs

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The program as a person uses it, on a real X server: press the three buttons on the
 # surface, choose the four commands from the menu by clicking, read the boxes through
 # the clipboard and look at the screen. Starts its own Xvfb; every wait polls with a

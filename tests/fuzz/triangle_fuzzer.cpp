@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Differential fuzzing of the whole triangle pipeline: raw bytes read as six 32-bit
 // coordinates, measured on long double and on the software type. The texts, the stored
 // bits and whether the area fails must agree; any difference or sanitizer report crashes.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The program installs like any desktop application: the desktop entry and the
 # metainfo validate, `cmake --install` and the Debian package put every file where the
 # entry points, and the package's dependencies come from the binary.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The extended types every exactness test runs on: the software type always, and
 // long double where it has the 64-bit significand.
 #pragma once

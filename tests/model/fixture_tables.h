@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the reference tables: tab-separated rows, '#' lines are comments, values in
 // C hexadecimal float form parsed here by hand so that no locale and no library
 // conversion can touch a bit.

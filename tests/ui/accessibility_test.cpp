@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader is told about each control.
 #include "ui_test_support.h"
 

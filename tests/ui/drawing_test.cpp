@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing surface: the canvas settings as they carry between commands, the pixels
 // of Draw and Clear, and mouse presses turned into vertex codes.
 #include "drawing_commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as its form description sets it up: names, geometry, texts, fonts,
 // colours, the menu, fixed size and focus.
 #include "ui_test_support.h"

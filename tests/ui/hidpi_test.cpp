@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window at the device pixel ratio given by QT_SCALE_FACTOR (run at 1, 1.5 and 2):
 // the same logical layout and vertex coordinates, the surface drawn at full resolution.
 #include "drawing_commands.h"

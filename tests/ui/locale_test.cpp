@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Results follow the user's locale: run with a Russian locale in the environment.
 #include "user_locale.h"
 #include "ui_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form's handlers end to end on the offscreen platform: presses on the surface,
 // the four commands, the boxes, activation and the default error handler.
 #include "error_report.h"

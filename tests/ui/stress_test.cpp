@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Seeded stress of the real window (offscreen): many random presses on and off the
 // surface and random menu commands, each result checked against a fresh computation;
 // and the error box, Draw and Clear repeated, which under LeakSanitizer must leak nothing.

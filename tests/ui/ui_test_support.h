@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the widget tests share: a fresh form at start-up state, pixel probes on the
 // surface, and a catcher for the next message box. Every wait polls a condition with
 // a generous bound; none sleeps for a fixed time.
