@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # The program installs like any desktop application: the desktop entry and the
-# metainfo validate, `cmake --install` and the Debian package put every file where the
-# entry points, and the package's dependencies come from the binary.
+# metainfo validate, the manual page reads without warnings, and `cmake --install`
+# puts every file where the entry and man look. (The Debian package is checked by
+# tools/check-package.)
 #
 # usage: check_install.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -35,11 +36,9 @@ check_tree() {
 cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
 check_tree "$work/prefix" ""
 
-(cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package" >/dev/null) || fail "cpack failed"
-deb=$(ls "$work"/package/*.deb)
-dpkg-deb --info "$deb" >/dev/null || fail "not a Debian package"
-depends=$(dpkg-deb -f "$deb" Depends)
-echo "$depends" | grep -q 'libqt6widgets6' || fail "dependencies not taken from the binary: $depends"
-dpkg -x "$deb" "$work/root"
-check_tree "$work/root" /usr
-echo "install: $(basename "$deb") depends on: $depends"
+man_page="$work/prefix/share/man/man1/triangle.1"
+[ -f "$man_page" ] || fail "no manual page installed"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+lexgrog "$man_page" | grep -q 'triangle - ' || fail "the manual page has no NAME line for whatis"
+echo "install: the tree, the desktop files and the manual page are in place"
