@@ -21,6 +21,48 @@ Surface::Surface(QWidget* parent)
     setFixedSize(kSize, kSize);
     [[maybe_unused]] static const bool accessibleRegistered = (QAccessible::installFactory(SurfaceAccessibleFactory), true);
     canvas_.onChanged = [this](const QRect& area) { update(area); };
+    WatchParent();
+}
+
+void Surface::WatchParent()
+{
+    // Qt hands a press to the widget under the *rounded* position, so at fractional
+    // scaling a press on the surface's last device pixel (368.67) reaches the parent.
+    if (QWidget* parent = parentWidget())
+        parent->installEventFilter(this);
+}
+
+bool Surface::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    else if (event->type() == QEvent::ParentChange)
+        WatchParent();
+    return QWidget::event(event);
+}
+
+QPointF Surface::PositionOnSurface(const QMouseEvent& event, const QWidget& receiver) const
+{
+    // On its way from the window to a child widget, the event's position is rounded to
+    // whole logical pixels; its window-relative scene position keeps the fraction. An
+    // event sent straight to a widget may carry no scene position of its own, so the
+    // precise one is taken only where it agrees with the rounded one.
+    const QPointF rounded = mapFrom(&receiver, event.position());
+    const QPointF precise = event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    const QPointF difference = precise - rounded;
+    return std::abs(difference.x()) <= 0.5 && std::abs(difference.y()) <= 0.5 ? precise : rounded;
+}
+
+bool Surface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (Press(mouse->button(), mouse->modifiers(), PositionOnSurface(*mouse, *parentWidget()))) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Surface::showEvent(QShowEvent* event)
@@ -41,19 +83,30 @@ void Surface::paintEvent(QPaintEvent* event)
 
 void Surface::mousePressEvent(QMouseEvent* event)
 {
-    int button = -1;
-    switch (event->button()) {
-    case Qt::LeftButton: button = mbLeft; break;
-    case Qt::RightButton: button = mbRight; break;
-    case Qt::MiddleButton: button = mbMiddle; break;
-    default: break;
-    }
-    if (button < 0) {
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton && event->button() != Qt::MiddleButton) {
         QWidget::mousePressEvent(event);
         return;
     }
-    // Under fractional scaling positions are fractional: 368.6 is still pixel 368.
-    const QPointF position = event->position();
-    emit mouseDown(button, event->modifiers(), static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
+    // While a button is held, Qt's implicit grab sends every further press here, even
+    // one far outside the window; Press() drops those.
+    Press(event->button(), event->modifiers(), PositionOnSurface(*event, *this));
     event->accept();
+}
+
+bool Surface::Press(Qt::MouseButton qtButton, Qt::KeyboardModifiers modifiers, QPointF position)
+{
+    int button = -1;
+    switch (qtButton) {
+    case Qt::LeftButton: button = mbLeft; break;
+    case Qt::RightButton: button = mbRight; break;
+    case Qt::MiddleButton: button = mbMiddle; break;
+    default: return false;
+    }
+    // Under fractional scaling positions are fractional: 368.6 is still pixel 368.
+    const double x = std::floor(position.x());
+    const double y = std::floor(position.y());
+    if (x < 0 || y < 0 || x >= kSize || y >= kSize)
+        return false;
+    emit mouseDown(button, modifiers, static_cast<int>(x), static_cast<int>(y));
+    return true;
 }

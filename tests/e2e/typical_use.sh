@@ -70,6 +70,11 @@ press() {  # button x y on the surface
 press 1 40 300
 press 3 300 300
 press 2 170 60
+# Hold the left button on the surface, drag off the window and press the right button
+# there: the press is grabbed by the surface but lies outside it, so vertex 2 stays.
+xdotool mousemove $((surface_x + 40)) $((surface_y + 300)) mousedown 1
+xdotool mousemove 790 690 mousedown 3
+xdotool mouseup 3 mouseup 1
 
 popup_geometry() {
     local id

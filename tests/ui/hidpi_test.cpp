@@ -48,13 +48,29 @@ void HiDpiTest::farCornerIsVertex368()
     QTest::mouseClick(f.form->windowHandle(), Qt::LeftButton, {}, corner);
     QCOMPARE(TriangleState.X1, 368);
     QCOMPARE(TriangleState.Y1, 368);
-    // Half a device pixel inside the far edge, fractional in logical terms, is still 368.
+    // The last device pixel of each axis, fractional in logical terms, sent through the
+    // window as the platform sends it: Qt rounds it to the widget under 369, the
+    // surface's right or bottom neighbour, and the press must still be vertex 368.
     const qreal ratio = ExpectedRatio();
-    const QPointF last((369 * ratio - 0.5) / ratio, (369 * ratio - 0.5) / ratio);
-    QMouseEvent press(QEvent::MouseButtonPress, last, f.ui().Image1->mapToGlobal(last), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(f.ui().Image1, &press);
-    QCOMPARE(TriangleState.X2, 368);
-    QCOMPARE(TriangleState.Y2, 368);
+    const qreal last = (369 * ratio - 0.5) / ratio;
+    for (QPointF onSurface : {QPointF(last, last), QPointF(last, 100.5), QPointF(100.5, last)}) {
+        TriangleState = TTriangleState{};
+        const QPointF inWindow = f.ui().Image1->mapTo(f.form.get(), onSurface);
+        QMouseEvent press(QEvent::MouseButtonPress, inWindow, f.form->mapToGlobal(inWindow), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(f.form->windowHandle(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, inWindow, f.form->mapToGlobal(inWindow), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f.form->windowHandle(), &release);
+        QCOMPARE(TriangleState.X2, static_cast<int>(std::floor(onSurface.x())));
+        QCOMPARE(TriangleState.Y2, static_cast<int>(std::floor(onSurface.y())));
+    }
+    // Just past the far edge is off the surface, however Qt rounds it.
+    TriangleState = TTriangleState{};
+    const QPointF beyond = f.ui().Image1->mapTo(f.form.get(), QPointF(369 + 0.25 / ratio, 200));
+    QMouseEvent press(QEvent::MouseButtonPress, beyond, f.form->mapToGlobal(beyond), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.form->windowHandle(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, beyond, f.form->mapToGlobal(beyond), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.form->windowHandle(), &release);
+    QVERIFY(SameState(TriangleState, TTriangleState{}));
 }
 
 void HiDpiTest::outlineAndTextAtDeviceResolution()

@@ -20,6 +20,8 @@ private slots:
     void clearKeepsVerticesAndBoxes();
     void typedTextIsOverwritten();
     void pressesOutsideTheSurfaceSetNothing();
+    void pressWhileAButtonIsHeld_data();
+    void pressWhileAButtonIsHeld();
     void areaErrorIsReportedAndTheWindowGoesOn();
     void errorBoxText_data();
     void errorBoxText();
@@ -133,6 +135,43 @@ void MainWindowTest::pressesOutsideTheSurfaceSetNothing()
     }
     QTest::mouseClick(f.ui().Label3, Qt::MiddleButton, {}, QPoint(5, 5));
     QVERIFY(SameState(TriangleState, TTriangleState{}));
+}
+
+void MainWindowTest::pressWhileAButtonIsHeld_data()
+{
+    QTest::addColumn<QPoint>("second");  // in the form's coordinates
+    QTest::addColumn<bool>("sets");
+    QTest::newRow("beyond the window, right and below") << QPoint(700, 550) << false;
+    QTest::newRow("beyond the window, left and above") << QPoint(-40, -30) << false;
+    QTest::newRow("on the form right of the surface") << QPoint(382, 120) << false;
+    QTest::newRow("on the surface") << QPoint(8 + 300, 8 + 300) << true;
+}
+
+void MainWindowTest::pressWhileAButtonIsHeld()
+{
+    // While the left button is held on the surface, Qt's implicit grab sends the next
+    // press to the surface wherever the pointer is; only one on the surface counts.
+    QFETCH(QPoint, second);
+    QFETCH(bool, sets);
+    StartedForm f;
+    QVERIFY(f.WaitActive());
+    QWindow* window = f.form->windowHandle();
+    const QPoint first = f.ui().Image1->mapTo(f.form.get(), QPoint(40, 300));
+    const QPoint secondInForm = f.form->centralWidget()->mapTo(f.form.get(), second);
+    QTest::mousePress(window, Qt::LeftButton, {}, first);
+    QTest::mouseMove(window, secondInForm);
+    QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, secondInForm);
+    QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, secondInForm);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, secondInForm);
+    QCOMPARE(TriangleState.X1, 40);
+    QCOMPARE(TriangleState.Y1, 300);
+    if (sets) {
+        QCOMPARE(TriangleState.X2, 300);
+        QCOMPARE(TriangleState.Y2, 300);
+    } else {
+        QCOMPARE(TriangleState.X2, 0);
+        QCOMPARE(TriangleState.Y2, 0);
+    }
 }
 
 void MainWindowTest::areaErrorIsReportedAndTheWindowGoesOn()
