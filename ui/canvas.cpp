@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "canvas.h"
 
+#include "designed_fonts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -14,7 +16,7 @@ Canvas::Canvas(int width, int height)
 {
     // Created white, so the surface looks right even if no command ever clears it.
     image_.fill(Qt::white);
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif")} + DesignedFontSubstitutes());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
 }

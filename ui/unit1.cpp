@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "unit1.h"
 
+#include "designed_fonts.h"
 #include "drawing_commands.h"
 #include "error_report.h"
 #include "surface.h"
@@ -15,6 +16,8 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::TForm1>())
 {
+    // Before the form's fonts are resolved.
+    SubstituteDesignedFont();
     ui_->setupUi(this);
     // The designed position; a form description cannot place a top-level window.
     move(192, 124);

@@ -3,6 +3,8 @@
 // colours, the menu, fixed size and focus.
 #include "ui_test_support.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,9 +59,10 @@ void FormTest::labels_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pointSize");
     QTest::addColumn<bool>("red");
-    QTest::newRow("Label3 instruction line") << "Label3" << QPoint(40, 384) << "Задайте кординаты треугольника нажатием кнопок мыши" << 8 << true;
-    QTest::newRow("Label1 names the perimeter") << "Label1" << QPoint(40, 408) << "Периметр" << 12 << false;
-    QTest::newRow("Label2 names the area") << "Label2" << QPoint(40, 440) << "Площадь" << 12 << false;
+    QTest::addColumn<int>("designedWidth");
+    QTest::newRow("Label3 instruction line") << "Label3" << QPoint(40, 384) << "Задайте кординаты треугольника нажатием кнопок мыши" << 8 << true << 298;
+    QTest::newRow("Label1 names the perimeter") << "Label1" << QPoint(40, 408) << "Периметр" << 12 << false << 77;
+    QTest::newRow("Label2 names the area") << "Label2" << QPoint(40, 440) << "Площадь" << 12 << false << 73;
 }
 
 void FormTest::labels()
@@ -69,6 +72,7 @@ void FormTest::labels()
     QFETCH(QString, text);
     QFETCH(int, pointSize);
     QFETCH(bool, red);
+    QFETCH(int, designedWidth);
     StartedForm f;
     auto* label = f.form->findChild<QLabel*>(name);
     QVERIFY(label);
@@ -85,6 +89,13 @@ void FormTest::labels()
     QVERIFY(label->geometry().right() < f.form->centralWidget()->width());
     if (name != "Label3")  // the captions end before their boxes
         QVERIFY(label->geometry().right() < 128);
+    // The substitute for the designed font keeps the designed widths.
+    const QString family = QFontInfo(label->font()).family();
+    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
+        QSKIP("Liberation Sans is not installed; the fallback is wider by design");
+    QCOMPARE(family, QStringLiteral("Liberation Sans"));
+    const int width = metrics.horizontalAdvance(text);
+    QVERIFY2(std::abs(width - designedWidth) <= designedWidth * 5 / 100, qPrintable(QStringLiteral("%1 px, designed %2 px").arg(width).arg(designedWidth)));
 }
 
 void FormTest::editBoxes()
