@@ -8,9 +8,13 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    // Lets the desktop match the window to its menu entry and icon.
+    // The name is the window's class (WM_CLASS), which the desktop entry's
+    // StartupWMClass names; the desktop file name is the Wayland app id.
+    QCoreApplication::setApplicationName(QStringLiteral("triangle"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TRIANGLE_VERSION));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("triangletool.org"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.triangletool.Triangle"));
+    QApplication application(argc, argv);
     LoadQtTranslations(application);
     ApplyUserDecimalSeparator();
     TForm1 Form1;

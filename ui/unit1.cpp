@@ -9,7 +9,9 @@
 
 #include "triangle.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QLayout>
 
 TForm1::TForm1(QWidget* parent)
@@ -68,6 +70,17 @@ void TForm1::N3Click()
 void TForm1::FormActivate()
 {
     ClearSurface(ui_->Image1->canvas());
+}
+
+void TForm1::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // The icon needs the SVG plugin, which nothing on the first frame needs: load it
+    // once that frame is out, so the window appears as fast as a bare one.
+    if (!iconRequested_) {
+        iconRequested_ = true;
+        QMetaObject::invokeMethod(this, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.triangletool.Triangle.svg"))); }, Qt::QueuedConnection);
+    }
 }
 
 void TForm1::changeEvent(QEvent* event)

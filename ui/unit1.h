@@ -31,8 +31,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TForm1> ui_;
     bool activated_ = false;
+    bool iconRequested_ = false;
 };

@@ -5,11 +5,12 @@
 # the clipboard and look at the screen. Starts its own Xvfb; every wait polls with a
 # generous bound.
 #
-# usage: typical_use.sh PROGRAM [SCREENSHOT_DIR]
+# usage: typical_use.sh PROGRAM DESKTOP_ENTRY [SCREENSHOT_DIR]
 set -euo pipefail
 
 program=$1
-shots=${2:-}
+entry=$2
+shots=${3:-}
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -50,6 +51,27 @@ menu=$((HEIGHT - 470))
 hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
 echo "$hints" | grep -q "minimum size: $WIDTH by $HEIGHT" || fail "no fixed minimum size: $hints"
 echo "$hints" | grep -q "maximum size: $WIDTH by $HEIGHT" || fail "no fixed maximum size: $hints"
+# A dock ties the window to its menu entry by the window's class.
+wm_class=$(xprop -id "$wid" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$wm_class" ] && [ "$wm_class" = "$startup_class" ] || fail "WM_CLASS class '$wm_class' is not the entry's StartupWMClass '$startup_class'"
+# The program's own icon: the red vertex dots of the SVG, at every size from 32 up
+# (smaller ones blend them into the frame).
+icon_sizes() {  # "WxH:reds" for each image in _NET_WM_ICON
+    xprop -id "$wid" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= *//' | tr -d ' ' | tr ',' '\n' | awk '
+        BEGIN { state = "w" }
+        state == "w" { w = $1; state = "h"; next }
+        state == "h" { h = $1; n = w * h; reds = 0; state = "p"; next }
+        state == "p" { r = int($1 / 65536) % 256; g = int($1 / 256) % 256; b = $1 % 256
+                       if (r > 180 && g < 60 && b < 60) reds++
+                       if (--n == 0) { printf "%dx%d:%d\n", w, h, reds; state = "w" } }'
+}
+has_icon() { [ -n "$(icon_sizes)" ]; }
+wait_for "the window icon" has_icon
+icons=$(icon_sizes)
+echo "$icons" | grep -q '^32x32:' || fail "no 32 x 32 window icon: $icons"
+echo "$icons" | awk -F'[x:]' '$1 >= 32 && $3 == 0 { exit 1 }' || fail "a window icon is not the program's: $icons"
+
 client_x=$X
 client_y=$((Y + menu))
 surface_x=$((client_x + 8))
