@@ -6,6 +6,8 @@
 #include "error_report.h"
 #include "surface.h"
 #include "ui_unit1.h"
+#include "window_placement.h"
+#include "x11_frame.h"
 
 #include "triangle.h"
 
@@ -13,6 +15,9 @@
 #include <QEvent>
 #include <QIcon>
 #include <QLayout>
+#include <QScreen>
+#include <QWindow>
+#include <QtMath>
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
@@ -21,10 +26,12 @@ TForm1::TForm1(QWidget* parent)
     // Before the form's fonts are resolved.
     SubstituteDesignedFont();
     ui_->setupUi(this);
-    // The designed position; a form description cannot place a top-level window.
-    move(192, 124);
     // The client area is fixed, so the window is too: the window manager offers no resize.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The designed position, which a form description cannot give a top-level window;
+    // on a small or scaled screen as much of it as keeps the window on the screen.
+    move(192, 124);
+    KeepOnScreen();
     // Labels size themselves to their text, whatever font the system substitutes.
     for (QWidget* label : {ui_->Label1, ui_->Label2, ui_->Label3})
         label->adjustSize();
@@ -72,14 +79,65 @@ void TForm1::FormActivate()
     ClearSurface(ui_->Image1->canvas());
 }
 
-void TForm1::paintEvent(QPaintEvent* event)
+void TForm1::showEvent(QShowEvent* event)
 {
-    QMainWindow::paintEvent(event);
-    // The icon needs the SVG plugin, which nothing on the first frame needs: load it
-    // once that frame is out, so the window appears as fast as a bare one.
-    if (!iconRequested_) {
-        iconRequested_ = true;
+    QMainWindow::showEvent(event);
+    if (!firstExposeSeen_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!firstExposeSeen_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        firstExposeSeen_ = true;
+        windowHandle()->removeEventFilter(this);
+        // Only now does the window manager's frame have a size.
+        QMetaObject::invokeMethod(this, [this] { KeepOnScreen(); }, Qt::QueuedConnection);
+        // The icon needs the SVG plugin, which nothing on the first frame needs: load
+        // it once that frame is out, so the window appears as fast as a bare one.
         QMetaObject::invokeMethod(this, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.triangletool.Triangle.svg"))); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::KeepOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return false;
+    const QRect available = screen->availableGeometry();
+    if (isVisible() && windowHandle()) {
+        if (const std::optional<QRect> frame = X11FrameGeometry(*windowHandle())) {
+            // The server's frame is in device pixels; so is the area it must fit in.
+            const qreal ratio = devicePixelRatioF();
+            const QRect device(QPoint(qCeil(available.x() * ratio), qCeil(available.y() * ratio)),
+                QPoint(qFloor((available.x() + available.width()) * ratio) - 1, qFloor((available.y() + available.height()) * ratio) - 1));
+            const QPoint place = PlaceFrameOnScreen(*frame, device);
+            if (place == frame->topLeft())
+                return false;
+            X11MoveFrame(*windowHandle(), place);
+            return true;
+        }
+    }
+    // Before the window is shown its frame is unknown and its size not yet laid out.
+    const QRect frame = isVisible() ? frameGeometry() : QRect(pos(), sizeHint());
+    const QPoint place = PlaceFrameOnScreen(frame, available);
+    if (place == frame.topLeft())
+        return false;
+    move(place);
+    return true;
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The window manager reports where it really put the frame only after mapping, and
+    // may put it elsewhere than asked: follow its reports until the frame fits, a few
+    // times at most, and leave later moves, the user's own, alone.
+    if (placementChecks_ > 0 && firstExposeSeen_ && isVisible()) {
+        --placementChecks_;
+        if (!KeepOnScreen())
+            placementChecks_ = 0;
     }
 }
 

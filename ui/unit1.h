@@ -31,10 +31,17 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    // Moves the window, frame included, inside its screen's available area; tells
+    // whether it had to.
+    bool KeepOnScreen();
+
     std::unique_ptr<Ui::TForm1> ui_;
     bool activated_ = false;
-    bool iconRequested_ = false;
+    bool firstExposeSeen_ = false;
+    int placementChecks_ = 4;
 };
