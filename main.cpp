@@ -8,6 +8,12 @@
 
 int main(int argc, char* argv[])
 {
+    // On a Wayland desktop, run through XWayland wherever an X server is reachable:
+    // only X11 lets the window open at its designed position, and Qt 6.4's own
+    // Wayland title bar ends a fixed-size window's program when its maximize button
+    // is clicked. The user's own choice of platform still wins.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     // The name is the window's class (WM_CLASS), which the desktop entry's
     // StartupWMClass names; the desktop file name is the Wayland app id.
     QCoreApplication::setApplicationName(QStringLiteral("triangle"));

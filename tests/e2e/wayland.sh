@@ -1,0 +1,132 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# The program on a Wayland desktop: weston, with XWayland, runs on its X11 backend
+# inside a private Xvfb, so xdotool drives weston's own input. The program must come
+# up through XWayland (where its designed position exists), do the typical use, and
+# survive the title bar's maximize button; its close button ends it normally.
+#
+# usage: wayland.sh PROGRAM [SCREENSHOT_DIR]
+set -euo pipefail
+program=$1
+shots=${2:-}
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "$shots" ] && DISPLAY=$outer import -window root "$shots/wayland-failure.png" 2>/dev/null
+    cat "$work/program.log" "$work/weston.log" >&2 2>/dev/null || true
+    exit 1
+}
+wait_for() {  # what command...: polls for up to 30 seconds
+    local what=$1; shift
+    for _ in $(seq 300); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "timed out waiting for $what"
+}
+
+Xvfb -displayfd 3 -screen 0 1100x850x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for "the X server" test -s "$work/display"
+outer=":$(cat "$work/display")"
+export LC_ALL=C.UTF-8
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+DISPLAY=$outer weston --backend=x11-backend.so --use-pixman --xwayland --no-config \
+    --width=1024 --height=768 --socket=triangle-test >"$work/weston.log" 2>&1 &
+pids+=($!)
+xwayland_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1; }
+has_xwayland() { [ -n "$(xwayland_display)" ]; }
+wait_for "weston and XWayland" has_xwayland
+inner=$(xwayland_display)
+
+WAYLAND_DISPLAY=triangle-test DISPLAY=$inner XDG_SESSION_TYPE=wayland "$program" >"$work/program.log" 2>&1 &
+app=$!
+pids+=($app)
+# Through XWayland the window is an X11 window there; natively it would not be.
+find_window() { wid=$(DISPLAY=$inner xdotool search --onlyvisible --name '^Треугольник$' 2>/dev/null | head -n 1); [ -n "$wid" ]; }
+wait_for "the window on XWayland" find_window
+menu=$(( $(DISPLAY=$inner xdotool getwindowgeometry --shell "$wid" | sed -n 's/^HEIGHT=//p') - 470 ))
+
+outer_pixel() { DISPLAY=$outer import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+# Where weston shows the surface: the top-left corner of a white 369 x 369 square.
+locate_surface() {
+    local found
+    found=$(DISPLAY=$outer import -window root -crop 1024x768+0+0 txt:- 2>/dev/null | awk -F'[,: ]+' '
+        NR > 1 { white[$1 "," $2] = ($0 ~ /#FFFFFF/) }
+        END {
+            for (y = 1; y < 768 - 368; ++y) for (x = 1; x < 1024 - 368; ++x)
+                if (white[x "," y] && !white[(x - 1) "," y] && !white[x "," (y - 1)] &&
+                    white[(x + 368) "," y] && white[x "," (y + 368)] && white[(x + 368) "," (y + 368)] &&
+                    !white[(x + 369) "," y] && !white[x "," (y + 369)]) { print x, y; exit }
+        }')
+    [ -n "$found" ] || return 1
+    read -r surface_x surface_y <<<"$found"
+    # The client area under the menu bar, and the top of the window with the menu bar.
+    client_x=$((surface_x - 8)); client_y=$((surface_y - 8)); window_top=$((client_y - menu))
+}
+wait_for "the white surface on weston's output" locate_surface
+
+# weston's X11 backend takes the pointer once it has entered its window.
+DISPLAY=$outer xdotool mousemove 1090 840 mousemove 600 400
+click() { DISPLAY=$outer xdotool mousemove "$1" "$2" click "${3:-1}"; }
+key() { DISPLAY=$outer xdotool key --clearmodifiers "$@"; }
+surface_is() { [ "$(outer_pixel $((surface_x + $1)) $((surface_y + $2)))" = "$3" ]; }
+popup_open() {  # a menu popup of the program's is mapped on XWayland
+    local id
+    for id in $(DISPLAY=$inner xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+        [ "$id" != "$wid" ] && return 0
+    done
+    return 1
+}
+popup_closed() { ! popup_open; }
+choose() {  # item 0..3 of the menu, by the keyboard once it is open
+    click $((client_x + 20)) $((window_top + menu / 2))
+    wait_for "the menu to open" popup_open
+    local downs=()
+    for _ in $(seq 0 "$1"); do downs+=(Down); done
+    key "${downs[@]}" Return
+    wait_for "the menu to close" popup_closed
+}
+box_text() {  # the text of the box at client y offset
+    click $((client_x + 250)) $((client_y + $1 + 10))
+    key ctrl+a ctrl+c
+    DISPLAY=$inner xclip -o -selection clipboard 2>/dev/null
+}
+box_is() { [ "$(box_text "$1")" = "$2" ]; }
+
+click $((surface_x + 40)) $((surface_y + 300)) 1
+click $((surface_x + 300)) $((surface_y + 300)) 3
+click $((surface_x + 170)) $((surface_y + 60)) 2
+choose 0   # Нарисовать
+wait_for "the outline" surface_is 170 300 "#000000"
+choose 2   # Периметр
+wait_for "the perimeter" box_is 408 "805.893762558247"
+choose 1   # Площадь
+wait_for "the area" box_is 440 "31200"
+[ -n "$shots" ] && DISPLAY=$outer import -window root "$shots/wayland.png"
+
+# The title bar's buttons sit right of the client: maximize, then close.
+click $((client_x + 386 - 44)) $((window_top - 14))
+grown() { [ "$(DISPLAY=$inner xdotool getwindowgeometry --shell "$wid" | sed -n 's/^WIDTH=//p')" -gt 386 ]; }
+wait_for "the window to maximize" grown
+kill -0 "$app" 2>/dev/null || fail "maximize ended the program"
+wait_for "the surface after maximizing" locate_surface
+choose 3   # Очистить: the program still answers
+wait_for "the cleared surface" surface_is 170 300 "#FFFFFF"
+width=$(DISPLAY=$inner xdotool getwindowgeometry --shell "$wid" | sed -n 's/^WIDTH=//p')
+click $((client_x + width - 14)) $((window_top - 14))
+exited() { ! kill -0 "$app" 2>/dev/null; }
+wait_for "the close button to end the program" exited
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "the program exited with status $status"
+echo "wayland: typical use through XWayland under weston, maximize and close passed"
