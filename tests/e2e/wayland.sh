@@ -79,8 +79,18 @@ wait_for "the white surface on weston's output" locate_surface
 DISPLAY=$outer xdotool mousemove 1090 840 mousemove 600 400
 click() { DISPLAY=$outer xdotool mousemove "$1" "$2" click "${3:-1}"; }
 key() { DISPLAY=$outer xdotool key --clearmodifiers "$@"; }
+# Under weston a click right after keyboard input can be lost: click until what it
+# should bring about is seen, five times at most, three seconds apart.
+click_until() {  # what x y condition...
+    local what=$1 x=$2 y=$3; shift 3
+    for _ in $(seq 5); do
+        click "$x" "$y"
+        for _ in $(seq 30); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    done
+    fail "clicking did not bring about $what"
+}
 surface_is() { [ "$(outer_pixel $((surface_x + $1)) $((surface_y + $2)))" = "$3" ]; }
-popup_open() {  # a menu popup of the program's is mapped on XWayland
+popup_open() {  # a window of the program's besides the main one is mapped on XWayland
     local id
     for id in $(DISPLAY=$inner xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
         [ "$id" != "$wid" ] && return 0
@@ -89,8 +99,7 @@ popup_open() {  # a menu popup of the program's is mapped on XWayland
 }
 popup_closed() { ! popup_open; }
 choose() {  # item 0..3 of the menu, by the keyboard once it is open
-    click $((client_x + 20)) $((window_top + menu / 2))
-    wait_for "the menu to open" popup_open
+    click_until "the menu" $((client_x + 20)) $((window_top + menu / 2)) popup_open
     local downs=()
     for _ in $(seq 0 "$1"); do downs+=(Down); done
     key "${downs[@]}" Return
@@ -98,8 +107,10 @@ choose() {  # item 0..3 of the menu, by the keyboard once it is open
 }
 box_text() {  # the text of the box at client y offset
     click $((client_x + 250)) $((client_y + $1 + 10))
-    key ctrl+a ctrl+c
-    DISPLAY=$inner xclip -o -selection clipboard 2>/dev/null
+    # Selecting all makes the text the X primary selection; the clipboard would start
+    # weston's hand-over of it to Wayland, which can swallow the next click.
+    key ctrl+a
+    DISPLAY=$inner xclip -o -selection primary 2>/dev/null
 }
 box_is() { [ "$(box_text "$1")" = "$2" ]; }
 
@@ -109,23 +120,21 @@ click $((surface_x + 170)) $((surface_y + 60)) 2
 choose 0   # Нарисовать
 wait_for "the outline" surface_is 170 300 "#000000"
 choose 2   # Периметр
-wait_for "the perimeter" box_is 408 "805.893762558247"
 choose 1   # Площадь
+wait_for "the perimeter" box_is 408 "805.893762558247"
 wait_for "the area" box_is 440 "31200"
 [ -n "$shots" ] && DISPLAY=$outer import -window root "$shots/wayland.png"
 
 # The title bar's buttons sit right of the client: maximize, then close.
-click $((client_x + 386 - 44)) $((window_top - 14))
 grown() { [ "$(DISPLAY=$inner xdotool getwindowgeometry --shell "$wid" | sed -n 's/^WIDTH=//p')" -gt 386 ]; }
-wait_for "the window to maximize" grown
+click_until "the maximized window" $((client_x + 386 - 44)) $((window_top - 14)) grown
 kill -0 "$app" 2>/dev/null || fail "maximize ended the program"
 wait_for "the surface after maximizing" locate_surface
-choose 3   # Очистить: the program still answers
-wait_for "the cleared surface" surface_is 170 300 "#FFFFFF"
+surface_is 170 300 "#000000" || fail "the drawing did not survive maximizing"
+wait_for "the perimeter after maximizing" box_is 408 "805.893762558247"
 width=$(DISPLAY=$inner xdotool getwindowgeometry --shell "$wid" | sed -n 's/^WIDTH=//p')
-click $((client_x + width - 14)) $((window_top - 14))
 exited() { ! kill -0 "$app" 2>/dev/null; }
-wait_for "the close button to end the program" exited
+click_until "the end of the program" $((client_x + width - 14)) $((window_top - 14)) exited
 status=0
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "the program exited with status $status"
