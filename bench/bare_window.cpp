@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for start-up cost: a plain Qt window with the program's layout, controls,
-// fonts and menu, and no logic at all.
+// fonts (the same substitute for the designed font) and menu, and no logic at all.
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
@@ -22,6 +22,7 @@ QFont SansSerif(int pointSize)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Треугольник"));
     window.setFont(SansSerif(8));

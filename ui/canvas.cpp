@@ -11,24 +11,42 @@
 #include <cmath>
 
 Canvas::Canvas(int width, int height)
-    : size_(width, height),
-      image_(width, height, QImage::Format_RGB32)
+    : size_(width, height)
 {
-    // Created white, so the surface looks right even if no command ever clears it.
-    image_.fill(Qt::white);
     font.setFamilies(QStringList{QStringLiteral("MS Sans Serif")} + DesignedFontSubstitutes());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
 }
 
+QImage Canvas::WhiteImage() const
+{
+    QImage image(static_cast<int>(std::ceil(size_.width() * ratio_)), static_cast<int>(std::ceil(size_.height() * ratio_)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio_);
+    image.fill(Qt::white);
+    return image;
+}
+
+const QImage& Canvas::image() const
+{
+    if (image_.isNull())
+        image_ = WhiteImage();
+    return image_;
+}
+
+QImage& Canvas::Bitmap()
+{
+    image();
+    return image_;
+}
+
 void Canvas::SetDevicePixelRatio(qreal ratio)
 {
-    if (ratio <= 0 || ratio == image_.devicePixelRatio())
+    if (ratio <= 0 || ratio == ratio_)
         return;
-    QImage resized(static_cast<int>(std::ceil(size_.width() * ratio)), static_cast<int>(std::ceil(size_.height() * ratio)),
-        QImage::Format_RGB32);
-    resized.setDevicePixelRatio(ratio);
-    resized.fill(Qt::white);
+    ratio_ = ratio;
+    if (blank())
+        return;
+    QImage resized = WhiteImage();
     {
         QPainter painter(&resized);
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size_)), image_);
@@ -39,7 +57,7 @@ void Canvas::SetDevicePixelRatio(qreal ratio)
 
 QRectF Canvas::ToDevicePixels(const QRect& area) const
 {
-    const qreal ratio = image_.devicePixelRatio();
+    const qreal ratio = ratio_;
     const qreal left = std::floor(area.left() * ratio) / ratio;
     const qreal top = std::floor(area.top() * ratio) / ratio;
     const qreal right = std::ceil((area.right() + 1) * ratio) / ratio;
@@ -57,7 +75,7 @@ void Canvas::LineTo(int x, int y)
     const QPoint from = penPosition_;
     const QPoint to(x, y);
     {
-        QPainter painter(&image_);
+        QPainter painter(&Bitmap());
         painter.setPen(QPen(penColor, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(from, to);
     }
@@ -69,8 +87,14 @@ void Canvas::LineTo(int x, int y)
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
+    // White on a blank canvas, as the Clear command paints it, leaves it blank.
+    const bool fillsWhite = brushStyle == Qt::SolidPattern && brushColor == QColor(Qt::white);
+    if (blank() && penColor == QColor(Qt::white) && (fillsWhite || brushStyle == Qt::NoBrush)) {
+        Changed(area);
+        return;
+    }
     {
-        QPainter painter(&image_);
+        QPainter painter(&Bitmap());
         if (brushStyle != Qt::NoBrush)
             painter.fillRect(ToDevicePixels(area), QBrush(brushColor, brushStyle));
         // The outline runs inside the rectangle, its pixels centred on the stroke.
@@ -88,7 +112,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
     // QPainter places text by its baseline; the caller gives the top-left corner.
     const QPoint baseline(x, y + metrics.ascent());
     {
-        QPainter painter(&image_);
+        QPainter painter(&Bitmap());
         painter.setFont(font);
         painter.setPen(fontColor);
         if (brushStyle == Qt::SolidPattern) {

@@ -7,6 +7,9 @@
 // Coordinates, sizes and the pen width are logical pixels. The bitmap itself is kept
 // at the screen's device pixel ratio, so that on a 2x screen lines and text are drawn
 // at full resolution rather than scaled up.
+//
+// A canvas starts white, and takes the memory of its bitmap only when something other
+// than white is first painted or the bitmap is asked for: until then it is blank.
 #pragma once
 
 #include <QColor>
@@ -25,7 +28,7 @@ public:
 
     // Re-renders the bitmap at a new ratio, keeping what was drawn.
     void SetDevicePixelRatio(qreal ratio);
-    qreal devicePixelRatio() const { return image_.devicePixelRatio(); }
+    qreal devicePixelRatio() const { return ratio_; }
 
     QColor penColor = Qt::black;
     int penWidth = 1;
@@ -43,7 +46,9 @@ public:
     // when the brush is solid.
     void TextOut(int x, int y, const QString& text);
 
-    const QImage& image() const { return image_; }
+    // Nothing but white has been painted yet, and no bitmap is held.
+    bool blank() const { return image_.isNull(); }
+    const QImage& image() const;
 
     std::function<void(const QRect&)> onChanged;
 
@@ -51,8 +56,12 @@ private:
     void Changed(const QRect& area);
     // The rectangle grown to whole device pixels, so fills reach the bitmap's edge.
     QRectF ToDevicePixels(const QRect& area) const;
+    // The bitmap, white, at the current ratio.
+    QImage WhiteImage() const;
+    QImage& Bitmap();
 
     QSize size_;
-    QImage image_;
+    qreal ratio_ = 1;
+    mutable QImage image_;
     QPoint penPosition_;
 };

@@ -77,6 +77,10 @@ void Surface::paintEvent(QPaintEvent* event)
     canvas_.SetDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
     const QRectF dirty = event->rect();
+    if (canvas_.blank()) {
+        painter.fillRect(dirty, Qt::white);
+        return;
+    }
     const qreal ratio = canvas_.devicePixelRatio();
     painter.drawImage(dirty, canvas_.image(), QRectF(dirty.topLeft() * ratio, dirty.size() * ratio));
 }

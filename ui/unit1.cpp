@@ -93,11 +93,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         windowHandle()->removeEventFilter(this);
         // Only now does the window manager's frame have a size.
         QMetaObject::invokeMethod(this, [this] { KeepOnScreen(); }, Qt::QueuedConnection);
-        // The icon needs the SVG plugin, which nothing on the first frame needs: load
-        // it once that frame is out, so the window appears as fast as a bare one.
-        QMetaObject::invokeMethod(this, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.triangletool.Triangle.svg"))); }, Qt::QueuedConnection);
+        // Nothing on the first frame needs the icon: decode it once that frame is out.
+        QMetaObject::invokeMethod(this, [] { QApplication::setWindowIcon(ProgramIcon()); }, Qt::QueuedConnection);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+QIcon TForm1::ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 bool TForm1::KeepOnScreen()

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QIcon;
+
 namespace Ui {
 class TForm1;
 }
@@ -28,6 +30,9 @@ public:
     void N4Click();
     void N3Click();
     void FormActivate();
+
+    // The program's icon at every size it is rendered in.
+    static QIcon ProgramIcon();
 
 protected:
     void changeEvent(QEvent* event) override;
