@@ -151,4 +151,23 @@ surface_is 105 180 "#FFFFFF" || fail "clear left a side"
 box_is 408 "805.893762558247" || fail "clear changed the perimeter box"
 
 kill -0 "$app" || fail "the program exited"
+
+# At a scale of 1.5 the surface's last device pixel, 553, still belongs to it: the press
+# there is vertex 368,368. The other two vertices stay at 0,0.
+kill "$app"; wait "$app" 2>/dev/null || true
+QT_SCALE_FACTOR=1.5 "$program" 2>>"$work/program.log" &
+app=$!
+pids+=($app)
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Треугольник$' | head -n 1) || fail "no window at scale 1.5"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+menu=$((HEIGHT - 705))  # the client area is 470 x 1.5 device pixels high
+client_x=$X
+client_y=$((Y + menu))
+surface_x=$((client_x + 12))
+surface_y=$((client_y + 12))
+wait_for "the white surface at scale 1.5" surface_is 276 276 "#FFFFFF"
+xdotool mousemove $((surface_x + 553)) $((surface_y + 553)) click 1
+choose 2   # Периметр
+wait_for "the perimeter of the far corner" box_is 612 "1040.8611819066"
+
 echo "end-to-end: typical use passed"
