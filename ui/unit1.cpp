@@ -92,7 +92,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         firstExposeSeen_ = true;
         windowHandle()->removeEventFilter(this);
         // Only now does the window manager's frame have a size.
-        QMetaObject::invokeMethod(this, [this] { KeepOnScreen(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { CheckPlacement(); }, Qt::QueuedConnection);
         // Nothing on the first frame needs the icon: decode it once that frame is out.
         QMetaObject::invokeMethod(this, [] { QApplication::setWindowIcon(ProgramIcon()); }, Qt::QueuedConnection);
     }
@@ -138,14 +138,20 @@ bool TForm1::KeepOnScreen()
 void TForm1::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    // The window manager reports where it really put the frame only after mapping, and
-    // may put it elsewhere than asked: follow its reports until the frame fits, a few
-    // times at most, and leave later moves, the user's own, alone.
-    if (placementChecks_ > 0 && firstExposeSeen_ && isVisible()) {
-        --placementChecks_;
-        if (!KeepOnScreen())
-            placementChecks_ = 0;
-    }
+    if (firstExposeSeen_ && isVisible())
+        CheckPlacement();
+}
+
+void TForm1::CheckPlacement()
+{
+    // The window manager shows where it really put the frame only after mapping, and may
+    // put it elsewhere than asked: follow it until the frame fits, a few times at most,
+    // and leave every later move, the user's own, alone.
+    if (placementChecks_ <= 0)
+        return;
+    --placementChecks_;
+    if (!KeepOnScreen())
+        placementChecks_ = 0;
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -44,6 +44,8 @@ private:
     // Moves the window, frame included, inside its screen's available area; tells
     // whether it had to.
     bool KeepOnScreen();
+    // KeepOnScreen() while the first placement settles.
+    void CheckPlacement();
 
     std::unique_ptr<Ui::TForm1> ui_;
     bool activated_ = false;
