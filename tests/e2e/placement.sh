@@ -8,6 +8,8 @@
 #
 # usage: placement.sh PROGRAM
 set -euo pipefail
+# shellcheck source=tests/e2e/common.sh
+source "$(dirname "$0")/common.sh"
 program=$1
 work=$(mktemp -d)
 pids=()
@@ -17,16 +19,8 @@ stop_all() {
     pids=()
 }
 trap 'stop_all; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; cat "$work/program.log" >&2 2>/dev/null; exit 1; }
+fail() { echo "FAIL: $* (frame ${FW:-?}x${FH:-?} at ${FX:-?},${FY:-?})" >&2; cat "$work/program.log" >&2 2>/dev/null; exit 1; }
 
-wait_for() {  # what command...: polls for up to 30 seconds
-    local what=$1; shift
-    for _ in $(seq 300); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "timed out waiting for $what (frame ${FW:-?}x${FH:-?} at ${FX:-?},${FY:-?})"
-}
 
 # The frame of window $wid in root coordinates: sets FX FY FW FH.
 frame_geometry() {
@@ -50,11 +44,9 @@ frame_on_top() { frame_geometry && [ "$FY" -eq 0 ] && [ "$FX" -ge 0 ] && [ $((FX
 # usage: check SCREEN_W SCREEN_H SCALE EXPECT (inside | designed | top)
 check() {
     local sw=$1 sh=$2 scale=$3 expect=$4
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "${sw}x${sh}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
-    wait_for "the X server" test -s "$work/display"
-    export DISPLAY=":$(cat "$work/display")"
+    start_xvfb "${sw}x${sh}"
+    DISPLAY=$(xvfb_display)
+    export DISPLAY
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)
     wait_for "the window manager" wm_running

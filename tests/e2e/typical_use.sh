@@ -7,6 +7,8 @@
 #
 # usage: typical_use.sh PROGRAM DESKTOP_ENTRY [SCREENSHOT_DIR]
 set -euo pipefail
+# shellcheck source=tests/e2e/common.sh
+source "$(dirname "$0")/common.sh"
 
 program=$1
 entry=$2
@@ -22,20 +24,10 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; [ -n "$shots" ] && import -window root "$shots/failure.png" 2>/dev/null; exit 1; }
 
-# Polls a command until it succeeds, for up to 30 seconds.
-wait_for() {
-    local what=$1; shift
-    for _ in $(seq 300); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "timed out waiting for $what"
-}
 
-Xvfb -displayfd 3 -screen 0 800x700x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for "the X server" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb 800x700
+DISPLAY=$(xvfb_display)
+export DISPLAY
 export LC_ALL=C.UTF-8
 
 "$program" 2>"$work/program.log" &

@@ -7,6 +7,8 @@
 #
 # usage: wayland.sh PROGRAM [SCREENSHOT_DIR]
 set -euo pipefail
+# shellcheck source=tests/e2e/common.sh
+source "$(dirname "$0")/common.sh"
 program=$1
 shots=${2:-}
 work=$(mktemp -d)
@@ -23,19 +25,9 @@ fail() {
     cat "$work/program.log" "$work/weston.log" >&2 2>/dev/null || true
     exit 1
 }
-wait_for() {  # what command...: polls for up to 30 seconds
-    local what=$1; shift
-    for _ in $(seq 300); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "timed out waiting for $what"
-}
 
-Xvfb -displayfd 3 -screen 0 1100x850x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for "the X server" test -s "$work/display"
-outer=":$(cat "$work/display")"
+start_xvfb 1100x850
+outer=$(xvfb_display)
 export LC_ALL=C.UTF-8
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
