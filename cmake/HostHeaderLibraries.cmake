@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Under Emscripten, the header-only libraries come from the build machine. Only their
-# own folders are made visible: the whole /usr/include would put glibc's headers in
-# front of Emscripten's own C library.
+# For Emscripten and MinGW, the header-only libraries come from the build machine. Only
+# their own folders are made visible: the whole /usr/include would put glibc's headers
+# in front of the target's own C library.
 set(host_headers ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${host_headers})
 foreach(folder IN ITEMS boost doctest)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "x11_frame.h"
 
+#ifdef TRIANGLE_HAVE_XCB
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -59,3 +61,14 @@ void X11MoveFrame(const QWindow& window, QPoint topLeft)
     xcb_configure_window(connection, static_cast<xcb_window_t>(window.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
     xcb_flush(connection);
 }
+
+#else
+
+std::optional<QRect> X11FrameGeometry(const QWindow&)
+{
+    return std::nullopt;
+}
+
+void X11MoveFrame(const QWindow&, QPoint) {}
+
+#endif
