@@ -1,5 +1,18 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the end-to-end scripts, which define fail() and keep $work and pids.
+# Sourced by the end-to-end scripts and tools/check-package, which define fail().
+# Sourcing makes a scratch folder $work and a list $pids of background processes; both
+# are cleaned up on exit (a script with more to undo sets its own trap and calls
+# stop_processes from it).
+work=$(mktemp -d)
+pids=()
+
+# Ends every background process started so far.
+stop_processes() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    pids=()
+}
+trap 'stop_processes; rm -rf "$work"' EXIT
 
 # Polls a command until it succeeds, for up to 30 seconds.
 wait_for() {  # what command...

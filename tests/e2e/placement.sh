@@ -11,14 +11,6 @@ set -euo pipefail
 # shellcheck source=tests/e2e/common.sh
 source "$(dirname "$0")/common.sh"
 program=$1
-work=$(mktemp -d)
-pids=()
-stop_all() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    pids=()
-}
-trap 'stop_all; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $* (frame ${FW:-?}x${FH:-?} at ${FX:-?},${FY:-?})" >&2; cat "$work/program.log" >&2 2>/dev/null; exit 1; }
 
 
@@ -60,7 +52,7 @@ check() {
     esac
     frame_geometry
     echo "placement: ${sw}x${sh} at scale $scale: frame ${FW}x${FH} at $FX,$FY"
-    stop_all
+    stop_processes
 }
 
 check 1024 768 1 designed

@@ -13,14 +13,6 @@ source "$(dirname "$0")/common.sh"
 program=$1
 entry=$2
 shots=${3:-}
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; [ -n "$shots" ] && import -window root "$shots/failure.png" 2>/dev/null; exit 1; }
 

@@ -11,14 +11,6 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 program=$1
 shots=${2:-}
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     [ -n "$shots" ] && DISPLAY=$outer import -window root "$shots/wayland-failure.png" 2>/dev/null
@@ -118,13 +110,14 @@ wait_for "the area" box_is 440 "31200"
 [ -n "$shots" ] && DISPLAY=$outer import -window root "$shots/wayland.png"
 
 # The title bar's buttons sit right of the client: maximize, then close.
-grown() { [ "$(DISPLAY=$inner xdotool getwindowgeometry --shell "$wid" | sed -n 's/^WIDTH=//p')" -gt 386 ]; }
+window_width() { DISPLAY=$inner xdotool getwindowgeometry --shell "$wid" | sed -n 's/^WIDTH=//p'; }
+grown() { [ "$(window_width)" -gt 386 ]; }
 click_until "the maximized window" $((client_x + 386 - 44)) $((window_top - 14)) grown
 kill -0 "$app" 2>/dev/null || fail "maximize ended the program"
 wait_for "the surface after maximizing" locate_surface
 surface_is 170 300 "#000000" || fail "the drawing did not survive maximizing"
 wait_for "the perimeter after maximizing" box_is 408 "805.893762558247"
-width=$(DISPLAY=$inner xdotool getwindowgeometry --shell "$wid" | sed -n 's/^WIDTH=//p')
+width=$(window_width)
 exited() { ! kill -0 "$app" 2>/dev/null; }
 click_until "the end of the program" $((client_x + width - 14)) $((window_top - 14)) exited
 status=0
