@@ -12,7 +12,9 @@
 #include "triangle.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
 #include <QScreen>
@@ -101,9 +103,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 QIcon TForm1::ProgramIcon()
 {
+    // The build renders one PNG per size, named by its size in pixels.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
+        const int size = file.baseName().toInt();
+        icon.addFile(file.filePath(), QSize(size, size));
+    }
     return icon;
 }
 
