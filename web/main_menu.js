@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// The menu bar with its one drop-down menu, as an ARIA menu bar. It opens on a click or
+// from the keyboard (Enter, Space, Down, Up) and closes on a choice, on Escape, on Tab
+// or on a press anywhere else; focus then goes back where it was. Items have no
+// shortcuts and no accelerator letters. A chosen item's handler runs after the menu
+// has closed, so an error it raises meets a closed menu.
+export class MainMenu {
+    // bar: the role="menubar" element; title: its one item, which opens menu, the
+    // role="menu" element beside the bar; handlers: item element id => function.
+    constructor(bar, title, menu, handlers) {
+        this.bar = bar;
+        this.title = title;
+        this.menu = menu;
+        this.handlers = handlers;
+        this.items = [...menu.querySelectorAll('[role="menuitem"]')];
+        this.returnFocus = null;
+        const document = bar.ownerDocument;
+
+        // Opening on the press, as desktop menus do, and not taking focus from the boxes.
+        title.addEventListener('mousedown', (event) => {
+            if (event.button !== 0)
+                return;
+            event.preventDefault();
+            if (this.open)
+                this.Close(true);
+            else
+                this.Open(null);
+        });
+        title.addEventListener('click', (event) => {
+            // A click from the keyboard or assistive technology, not from the mouse.
+            if (event.detail === 0 && !this.open)
+                this.Open(0);
+        });
+        title.addEventListener('keydown', (event) => {
+            const first = { Enter: 0, ' ': 0, ArrowDown: 0, ArrowUp: this.items.length - 1 }[event.key];
+            if (first === undefined)
+                return;
+            event.preventDefault();
+            this.Open(first);
+        });
+        for (const item of this.items) {
+            item.addEventListener('mousedown', (event) => event.preventDefault());
+            item.addEventListener('mouseenter', () => item.focus());
+            item.addEventListener('click', () => this.Choose(item));
+        }
+        menu.addEventListener('keydown', (event) => this.MenuKey(event));
+        // A press elsewhere only closes the menu, as on the desktop: it sets no vertex.
+        document.addEventListener('pointerdown', (event) => {
+            if (this.open && !this.Contains(event.target)) {
+                event.stopPropagation();
+                this.Close(false);
+            }
+        }, true);
+        document.defaultView.addEventListener('blur', () => this.Close(false));
+    }
+
+    Contains(node) {
+        return this.bar.contains(node) || this.menu.contains(node);
+    }
+
+    get open() {
+        return !this.menu.hidden;
+    }
+
+    // Opens the menu with focus on the item of the given index, or on the menu itself.
+    Open(index) {
+        if (!this.open) {
+            const active = this.bar.ownerDocument.activeElement;
+            this.returnFocus = this.Contains(active) ? null : active;
+            this.menu.hidden = false;
+            this.title.setAttribute('aria-expanded', 'true');
+        }
+        if (index === null)
+            this.menu.focus();
+        else
+            this.items[index].focus();
+    }
+
+    // Closes the menu; focus goes back where it was before, or stays on the title.
+    Close(restoreFocus) {
+        if (!this.open)
+            return;
+        this.menu.hidden = true;
+        this.title.setAttribute('aria-expanded', 'false');
+        if (restoreFocus) {
+            if (this.returnFocus && this.returnFocus.isConnected)
+                this.returnFocus.focus();
+            else
+                this.title.focus();
+        }
+        this.returnFocus = null;
+    }
+
+    Choose(item) {
+        this.Close(true);
+        this.handlers[item.id]();
+    }
+
+    MenuKey(event) {
+        const current = this.items.indexOf(this.bar.ownerDocument.activeElement);
+        const count = this.items.length;
+        const move = (index) => this.items[(index + count) % count].focus();
+        switch (event.key) {
+        case 'ArrowDown': move(current < 0 ? 0 : current + 1); break;
+        case 'ArrowUp': move(current < 0 ? count - 1 : current - 1); break;
+        case 'Home': move(0); break;
+        case 'End': move(count - 1); break;
+        case 'Enter':
+        case ' ':
+            if (current >= 0)
+                this.Choose(this.items[current]);
+            break;
+        case 'Escape':
+            this.Close(false);
+            this.title.focus();
+            break;
+        case 'Tab':
+            this.Close(true);
+            return;
+        default:
+            return;
+        }
+        event.preventDefault();
+    }
+}

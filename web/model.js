@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// Loads the triangle model, compiled to WebAssembly, and offers its functions. A failed
+// measurement is thrown as an Error with the model's message, as the desktop program
+// meets it as an exception.
+import LoadTriangleModel from './triangle_model.js';
+
+function Result(outcome) {
+    if (outcome.error)
+        throw new Error(outcome.error);
+    return outcome.text;
+}
+
+export async function LoadModel() {
+    const wasm = await LoadTriangleModel();
+    return {
+        SetVertex: (button, x, y) => wasm.SetVertex(button, x, y),
+        ComputePerimeter: () => Result(wasm.ComputePerimeter()),
+        ComputeArea: () => Result(wasm.ComputeArea()),
+        VertexLabel: (vertex) => wasm.VertexLabel(vertex),
+        SetDecimalSeparator: (separator) => wasm.SetDecimalSeparator(separator),
+        TriangleState: () => wasm.TriangleState(),
+    };
+}

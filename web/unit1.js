@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// The main form: its controls as the page's markup declares them, and one handler per
+// event, which calls the triangle model and the drawing commands and writes the result
+// boxes. Errors leave the handlers for the application's error handler.
+import { ClearSurface, DrawTriangle } from './drawing_commands.js';
+import { MainMenu } from './main_menu.js';
+import { Surface } from './surface.js';
+
+export class TForm1 {
+    constructor(document, model) {
+        this.model = model;
+        const byId = (id) => document.getElementById(id);
+        this.Image1 = new Surface(byId('Image1'));
+        this.Edit1 = byId('Edit1');
+        this.Edit2 = byId('Edit2');
+        this.MainMenu1 = new MainMenu(byId('MainMenu1'), byId('N1'), byId('N1Menu'), {
+            N2: () => this.N2Click(),
+            N3: () => this.N3Click(),
+            N4: () => this.N4Click(),
+            N5: () => this.N5Click(),
+        });
+        this.Image1.onMouseDown = (button, x, y) => this.ImageMouseDown(button, x, y);
+    }
+
+    ImageMouseDown(button, x, y) {
+        this.model.SetVertex(button, x, y);
+    }
+
+    // Нарисовать
+    N2Click() {
+        DrawTriangle(this.Image1.canvas, this.model);
+    }
+
+    // Очистить
+    N5Click() {
+        ClearSurface(this.Image1.canvas);
+    }
+
+    // Периметр
+    N4Click() {
+        this.Edit1.value = this.model.ComputePerimeter();
+    }
+
+    // Площадь; on failure the box keeps its text.
+    N3Click() {
+        this.Edit2.value = this.model.ComputeArea();
+    }
+
+    // The page's one activation, at start-up.
+    FormActivate() {
+        ClearSurface(this.Image1.canvas);
+    }
+}
