@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Loads the triangle model, compiled to WebAssembly, and offers its functions. A failed
-// measurement is thrown as an Error with the model's message, as the desktop program
-// meets it as an exception.
+// Loads the triangle model, compiled to WebAssembly, and offers its functions. A page
+// has one model, as the program has one triangle: every call gets the same instance.
+// A failed measurement is thrown as an Error with the model's message, as the desktop
+// program meets it as an exception.
 import LoadTriangleModel from './triangle_model.js';
 
 function Result(outcome) {
@@ -10,7 +11,14 @@ function Result(outcome) {
     return outcome.text;
 }
 
-export async function LoadModel() {
+let loading = null;
+
+export function LoadModel() {
+    loading ??= Load();
+    return loading;
+}
+
+async function Load() {
     const wasm = await LoadTriangleModel();
     return {
         SetVertex: (button, x, y) => wasm.SetVertex(button, x, y),

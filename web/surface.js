@@ -48,9 +48,11 @@ export class Surface {
         this.onMouseDown(button, x, y);
     }
 
+    // Zoom and a move to another screen change the ratio; a media query on the current
+    // one says when, in every browser.
     WatchDevicePixelRatio() {
-        const ratio = this.view.devicePixelRatio;
-        this.view.matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', () => {
+        const query = this.view.matchMedia(`(resolution: ${this.view.devicePixelRatio}dppx)`);
+        query.addEventListener('change', () => {
             this.canvas.SetDevicePixelRatio(this.view.devicePixelRatio);
             this.WatchDevicePixelRatio();
         }, { once: true });

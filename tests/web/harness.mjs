@@ -5,6 +5,9 @@ import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 import { chromium } from 'playwright-core';
+import pngjs from 'pngjs';
+
+const { PNG } = pngjs;
 
 const kTypes = {
     '.html': 'text/html; charset=utf-8',
@@ -62,4 +65,146 @@ export async function OpenPage(browser, url, options = {}) {
     await page.goto(url);
     await page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 30000 });
     return { context, page, problems };
+}
+
+// The surface's backing store as the page holds it: { width, height, ratio, at(x, y) }
+// with at() giving [r, g, b] of a device pixel.
+export async function ReadSurface(page) {
+    const { width, height, ratio, base64 } = await page.evaluate(() => {
+        const canvas = document.getElementById('Image1');
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let text = '';
+        for (let i = 0; i < data.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+        return { width: canvas.width, height: canvas.height, ratio: devicePixelRatio, base64: btoa(text) };
+    });
+    return new Bitmap(width, height, ratio, Buffer.from(base64, 'base64'));
+}
+
+// What is on the screen over the surface, in device pixels, from a screenshot.
+export async function ScreenshotSurface(page) {
+    const box = await page.locator('#Image1').boundingBox();
+    const ratio = await page.evaluate(() => devicePixelRatio);
+    const png = PNG.sync.read(await page.screenshot());
+    const left = Math.round(box.x * ratio);
+    const top = Math.round(box.y * ratio);
+    const width = Math.round(box.width * ratio);
+    const height = Math.round(box.height * ratio);
+    const data = Buffer.alloc(width * height * 4);
+    for (let row = 0; row < height; ++row)
+        png.data.copy(data, row * width * 4, ((top + row) * png.width + left) * 4, ((top + row) * png.width + left + width) * 4);
+    return new Bitmap(width, height, ratio, data);
+}
+
+export class Bitmap {
+    constructor(width, height, ratio, data) {
+        Object.assign(this, { width, height, ratio, data });
+    }
+
+    at(x, y) {
+        const i = (y * this.width + x) * 4;
+        return [this.data[i], this.data[i + 1], this.data[i + 2]];
+    }
+
+    isBlack(x, y) {
+        return this.at(x, y).every((v) => v === 0);
+    }
+
+    isWhite(x, y) {
+        return this.at(x, y).every((v) => v === 255);
+    }
+
+    // Device pixels that are neither black nor white, outside the given logical boxes
+    // ([left, top, right, bottom]).
+    greyPixels(exceptLogical = []) {
+        const r = this.ratio;
+        const grey = [];
+        for (let y = 0; y < this.height; ++y) {
+            for (let x = 0; x < this.width; ++x) {
+                if (this.isBlack(x, y) || this.isWhite(x, y))
+                    continue;
+                if (exceptLogical.some(([l, t, rt, b]) => x >= l * r && x < rt * r && y >= t * r && y < b * r))
+                    continue;
+                grey.push([x, y, this.at(x, y)]);
+            }
+        }
+        return grey;
+    }
+
+    // The lengths of the black runs in one device-pixel column, between two rows.
+    blackRunsInColumn(x, fromY = 0, toY = this.height) {
+        const runs = [];
+        let run = 0;
+        for (let y = fromY; y < toY; ++y) {
+            if (this.isBlack(x, y)) {
+                ++run;
+            } else if (run > 0) {
+                runs.push(run);
+                run = 0;
+            }
+        }
+        if (run > 0)
+            runs.push(run);
+        return runs;
+    }
+
+    // The lengths of the black runs in one device-pixel row.
+    blackRunsInRow(y, fromX = 0, toX = this.width) {
+        const runs = [];
+        let run = 0;
+        for (let x = fromX; x < toX; ++x) {
+            if (this.isBlack(x, y)) {
+                ++run;
+            } else if (run > 0) {
+                runs.push(run);
+                run = 0;
+            }
+        }
+        if (run > 0)
+            runs.push(run);
+        return runs;
+    }
+
+    // Whether every pixel of the logical box [left, top, right, bottom) is white.
+    allWhite(box = [0, 0, this.width / this.ratio, this.height / this.ratio]) {
+        const [l, t, rt, b] = box.map((v) => Math.round(v * this.ratio));
+        for (let y = t; y < Math.min(b, this.height); ++y) {
+            for (let x = l; x < Math.min(rt, this.width); ++x) {
+                if (!this.isWhite(x, y))
+                    return false;
+            }
+        }
+        return true;
+    }
+}
+
+// The model instance the page runs on; the same one the form calls.
+export function ModelState(page) {
+    return page.evaluate(async () => (await (await import('./model.js')).LoadModel()).TriangleState());
+}
+
+// Sets the three vertices on the model directly, as a test fixture.
+export function SetTriangle(page, ...coordinates) {
+    return page.evaluate(async ([x1, y1, x2, y2, x3, y3]) => {
+        const model = await (await import('./model.js')).LoadModel();
+        model.SetVertex(0, x1, y1);
+        model.SetVertex(1, x2, y2);
+        model.SetVertex(2, x3, y3);
+    }, coordinates);
+}
+
+// Presses a mouse button at a surface position given in CSS pixels.
+export async function PressOnSurface(page, button, x, y) {
+    const box = await page.locator('#Image1').boundingBox();
+    await page.mouse.click(box.x + x, box.y + y, { button });
+}
+
+// Chooses a menu command the way a user does: opens "Треугольник", clicks the item.
+export async function Choose(page, caption) {
+    await page.click('#N1');
+    await page.getByRole('menuitem', { name: caption, exact: true }).click();
+}
+
+export function WebFolder() {
+    return process.env.TRIANGLE_WEB_DIR ?? new URL('../../build-web/web', import.meta.url).pathname;
 }
