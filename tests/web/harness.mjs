@@ -208,3 +208,11 @@ export async function Choose(page, caption) {
 export function WebFolder() {
     return process.env.TRIANGLE_WEB_DIR ?? new URL('../../build-web/web', import.meta.url).pathname;
 }
+
+// The colour on the screen at a page position in CSS pixels, as "rgb(r, g, b)".
+export async function ScreenPixel(page, x, y) {
+    const ratio = await page.evaluate(() => devicePixelRatio);
+    const png = PNG.sync.read(await page.screenshot());
+    const i = (Math.floor(y * ratio) * png.width + Math.floor(x * ratio)) * 4;
+    return `rgb(${png.data[i]}, ${png.data[i + 1]}, ${png.data[i + 2]})`;
+}

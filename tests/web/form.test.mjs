@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: MIT
+// The page as a form: the designed geometry, fonts and colours, the menu bar as a real
+// menu, the error box as the application's handler, and what axe-core finds.
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+import { Choose, LaunchChromium, ModelState, OpenPage, PressOnSurface, ReadSurface, ServeFolder, SetTriangle, WebFolder } from './harness.mjs';
+
+let server;
+let browser;
+before(async () => {
+    server = await ServeFolder(WebFolder());
+    browser = await LaunchChromium();
+});
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+
+// Client coordinates, as the form is designed.
+const kControls = {
+    Image1: [8, 8, 369, 369],
+    Label3: [40, 384, 298, 13],
+    Label1: [40, 408, 77, 20],
+    Edit1: [128, 408, 249, 21],
+    Label2: [40, 440, 73, 20],
+    Edit2: [128, 440, 249, 21],
+};
+
+test('every control at its designed place, size, font and colour', async () => {
+    const { context, page } = await OpenPage(browser, server.url);
+    assert.equal(await page.title(), 'Треугольник');
+    const layout = await page.evaluate((ids) => {
+        const client = document.querySelector('.client').getBoundingClientRect();
+        const bar = document.getElementById('MainMenu1').getBoundingClientRect();
+        const place = (id) => {
+            const box = document.getElementById(id).getBoundingClientRect();
+            return [box.left - client.left, box.top - client.top, box.width, box.height];
+        };
+        const style = (id) => {
+            const s = getComputedStyle(document.getElementById(id));
+            return [s.fontSize, s.fontFamily.split(',')[0].replaceAll('"', ''), s.color];
+        };
+        return {
+            client: [client.left, client.top, client.width, client.height],
+            bar: [bar.left, bar.top, bar.width, bar.height],
+            controls: Object.fromEntries(ids.map((id) => [id, place(id)])),
+            styles: Object.fromEntries(['Label3', 'Label1', 'Label2', 'Edit1', 'Edit2'].map((id) => [id, style(id)])),
+            background: getComputedStyle(document.documentElement).backgroundColor,
+            buttonFace: (() => {
+                const probe = document.createElement('div');
+                probe.style.color = 'ButtonFace';
+                document.body.append(probe);
+                const colour = getComputedStyle(probe).color;
+                probe.remove();
+                return colour;
+            })(),
+            texts: [document.getElementById('Edit1').value, document.getElementById('Edit2').value],
+            rendered: document.fonts.check('11px "Liberation Sans"', 'Задайте'),
+        };
+    }, Object.keys(kControls));
+    assert.deepEqual(layout.client, [0, 20, 386, 470], 'the client area under the menu bar');
+    assert.deepEqual(layout.bar.slice(1, 4), [0, layout.bar[2], 20]);
+    for (const [id, place] of Object.entries(kControls))
+        assert.deepEqual(layout.controls[id].map(Math.round), place, id);
+    assert.deepEqual(layout.styles, {
+        Label3: ['11px', 'Liberation Sans', 'rgb(255, 0, 0)'],
+        Label1: ['16px', 'Liberation Sans', 'rgb(0, 0, 0)'],
+        Label2: ['16px', 'Liberation Sans', 'rgb(0, 0, 0)'],
+        Edit1: ['11px', 'Liberation Sans', 'rgb(0, 0, 0)'],
+        Edit2: ['11px', 'Liberation Sans', 'rgb(0, 0, 0)'],
+    });
+    assert.equal(layout.background, layout.buttonFace);
+    assert.deepEqual(layout.texts, ['0', '0']);
+    assert.ok(layout.rendered, 'Liberation Sans is the font in use');
+    await context.close();
+});
+
+test('the menu holds the four commands in order, with no shortcuts', async () => {
+    const { context, page } = await OpenPage(browser, server.url);
+    const title = page.getByRole('menuitem', { name: 'Треугольник' });
+    assert.equal(await title.getAttribute('aria-expanded'), 'false');
+    await title.click();
+    assert.equal(await title.getAttribute('aria-expanded'), 'true');
+    const menu = page.getByRole('menu');
+    assert.deepEqual(await menu.getByRole('menuitem').allTextContents(), ['Нарисовать', 'Площадь', 'Периметр', 'Очистить']);
+    assert.equal(await page.locator('[accesskey], [aria-keyshortcuts]').count(), 0);
+    assert.ok(!(await page.locator('[role=menuitem]').allTextContents()).some((text) => text.includes('&')));
+
+    // A choice closes the menu, runs the command, and focus goes back to the box.
+    await menu.getByRole('menuitem', { name: 'Периметр' }).click();
+    assert.ok(await menu.isHidden());
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit1');
+
+    // Escape closes it.
+    await title.click();
+    await page.keyboard.press('Escape');
+    assert.ok(await menu.isHidden());
+
+    // A press elsewhere closes it and does nothing more: no vertex is set.
+    await title.click();
+    await PressOnSurface(page, 'left', 100, 100);
+    assert.ok(await menu.isHidden());
+    assert.equal((await ModelState(page)).X1, 0);
+    await PressOnSurface(page, 'left', 100, 100);
+    assert.equal((await ModelState(page)).X1, 100);
+    await context.close();
+});
+
+test('the menu works from the keyboard', async () => {
+    const { context, page } = await OpenPage(browser, server.url);
+    await SetTriangle(page, 0, 0, 3, 0, 0, 4);
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'N1');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Нарисовать');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Периметр');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.inputValue('#Edit1'), '12');
+    assert.ok(await page.getByRole('menu').isHidden());
+    // Up opens at the last item; Up again wraps to the one above.
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Очистить');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press(' ');
+    assert.equal(await page.inputValue('#Edit2'), '6');
+    await context.close();
+});
+
+test('the area error is shown in a box, and the page goes on', async () => {
+    const { context, page, problems } = await OpenPage(browser, server.url);
+    // Far off the surface a wrapped square makes sides that are no triangle.
+    await SetTriangle(page, 0, 0, 46340, 0, 65536, 1);
+    await page.fill('#Edit2', 'kept');
+    await Choose(page, 'Площадь');
+    const box = page.getByRole('alertdialog');
+    await box.waitFor();
+    assert.equal(await box.locator('.message').textContent(), 'Invalid floating point operation.');
+    assert.equal(await box.locator('.caption').textContent(), 'Triangle');
+    assert.deepEqual(await box.getByRole('button').allTextContents(), ['OK']);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
+    assert.equal(await page.inputValue('#Edit2'), 'kept');
+    assert.ok((await ModelState(page)).HalfPerimeter > 0, 'stored before the failure');
+    // Modal: the surface takes no press while the box is up.
+    await PressOnSurface(page, 'left', 1, 2);
+    assert.equal((await ModelState(page)).X1, 0);
+
+    await box.getByRole('button', { name: 'OK' }).click();
+    assert.ok(await box.isHidden());
+    await SetTriangle(page, 10, 10, 200, 30, 60, 300);
+    await Choose(page, 'Периметр');
+    await Choose(page, 'Площадь');
+    assert.equal(await page.inputValue('#Edit1'), '789.466637651582');
+    assert.equal(await page.inputValue('#Edit2'), '27050');
+    await PressOnSurface(page, 'left', 1, 2);
+    assert.equal((await ModelState(page)).X1, 1);
+    assert.deepEqual(problems, []);
+    await context.close();
+});
+
+test('an error from any handler reaches the same box', async () => {
+    const { context, page } = await OpenPage(browser, server.url);
+    await page.evaluate(() => setTimeout(() => { throw new Error('Handler failed'); }));
+    const box = page.getByRole('alertdialog');
+    await box.waitFor();
+    assert.equal(await box.locator('.message').textContent(), 'Handler failed.');
+    await page.keyboard.press('Enter');
+    assert.ok(await box.isHidden());
+    await context.close();
+});
+
+test('the box adds a final period unless the message ends in one or in a character before it', async () => {
+    const { context, page } = await OpenPage(browser, server.url);
+    const rows = [
+        ['Invalid floating point operation', 'Invalid floating point operation.'],
+        ['Done.', 'Done.'],
+        ['Stop!', 'Stop!'],
+        ['a-', 'a-'],
+        ['a/', 'a/.'],
+        ['Ошибка', 'Ошибка.'],
+        ['', '.'],
+    ];
+    const shown = await page.evaluate(async (messages) => {
+        const { ErrorBoxText } = await import('./error_report.js');
+        return messages.map(ErrorBoxText);
+    }, rows.map(([message]) => message));
+    assert.deepEqual(shown, rows.map(([, text]) => text));
+    await context.close();
+});
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+const Violations = async (page, options = {}) => {
+    if (!(await page.evaluate(() => 'axe' in window)))
+        await page.addScriptTag({ path: axePath });
+    const results = await page.evaluate((o) => window.axe.run(o.context ?? document, { resultTypes: ['violations'], ...o.options }), options);
+    return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+};
+
+// The designed red of the instruction line on the form's grey is 3.6:1, below the 4.5:1
+// that axe asks of small text; every other rule holds everywhere, and with the user's
+// preference for more contrast nothing is left.
+const Checks = async (page) => [
+    ...await Violations(page, { options: { rules: { 'color-contrast': { enabled: false } } } }),
+    ...await Violations(page, { context: { exclude: [['#Label3']] }, options: { runOnly: ['color-contrast'] } }),
+];
+
+test('axe-core finds no violation: at start, with the menu open, with the error box up', async () => {
+    const { context, page } = await OpenPage(browser, server.url);
+    assert.deepEqual(await Checks(page), []);
+    assert.deepEqual(await Violations(page, { options: { runOnly: ['color-contrast'] } }), ['color-contrast: #Label3']);
+    await page.click('#N1');
+    assert.deepEqual(await Checks(page), []);
+    await page.keyboard.press('Escape');
+    await SetTriangle(page, 0, 0, 46340, 0, 65536, 1);
+    await Choose(page, 'Площадь');
+    await page.getByRole('alertdialog').waitFor();
+    assert.deepEqual(await Checks(page), []);
+    // The surface is named and described; the boxes are labelled by their captions.
+    const snapshot = await page.evaluate(() => [
+        document.getElementById('Image1').getAttribute('role'),
+        document.getElementById('Image1').getAttribute('aria-label'),
+        document.getElementById(document.getElementById('Image1').getAttribute('aria-describedby')).textContent,
+        [...document.getElementById('Edit1').labels].map((l) => l.textContent),
+        [...document.getElementById('Edit2').labels].map((l) => l.textContent),
+    ]);
+    assert.deepEqual(snapshot, ['img', 'Поле рисования', 'Задайте кординаты треугольника нажатием кнопок мыши', ['Периметр'], ['Площадь']]);
+    await context.close();
+});
+
+test('with more contrast asked for, axe-core finds nothing at all', async () => {
+    const { context, page } = await OpenPage(browser, server.url, { contrast: 'more' });
+    assert.deepEqual(await Violations(page), []);
+    await context.close();
+});
