@@ -18,54 +18,68 @@ function CssColour(colour) {
     return `#${colour.toString(16).padStart(6, '0')}`;
 }
 
-// A 0xRRGGBB colour as one pixel of ImageData seen through a Uint32Array.
-function PixelValue(colour) {
-    const bytes = new Uint8ClampedArray([colour >> 16 & 0xff, colour >> 8 & 0xff, colour & 0xff, 0xff]);
-    return new Uint32Array(bytes.buffer)[0];
-}
+// The pixels a line of half-width h covers: those whose centres lie within h of the
+// segment a-b, its round ends included. Each scan line crosses it in one interval.
+class Capsule {
+    constructor(ax, ay, bx, by, h) {
+        Object.assign(this, { ax, ay, bx, by, h });
+        this.dx = bx - ax;
+        this.dy = by - ay;
+        this.length = Math.hypot(this.dx, this.dy);
+    }
 
-// Where a horizontal line at height cy crosses the capsule of half-width h around the
-// segment a-b: [from, to], or null.
-function CapsuleSpan(ax, ay, bx, by, h, cy) {
-    let from = Infinity;
-    let to = -Infinity;
-    for (const [px, py] of [[ax, ay], [bx, by]]) {
-        const dy = cy - py;
-        if (Math.abs(dy) <= h) {
-            const half = Math.sqrt(h * h - dy * dy);
-            from = Math.min(from, px - half);
-            to = Math.max(to, px + half);
+    // Sets this.from and this.to to where the scan line at height cy crosses the
+    // capsule; false when it does not.
+    Cross(cy) {
+        const { ax, ay, bx, by, h, dx, dy, length } = this;
+        let from = Infinity;
+        let to = -Infinity;
+        // The two round ends.
+        let d = cy - ay;
+        if (Math.abs(d) <= h) {
+            const half = Math.sqrt(h * h - d * d);
+            from = ax - half;
+            to = ax + half;
         }
-    }
-    // The band between the caps: distance from the line at most h, and between the
-    // perpendiculars through a and b. Both are linear in x along the scan line.
-    const dx = bx - ax;
-    const dy = by - ay;
-    const length = Math.hypot(dx, dy);
-    if (length > 0) {
-        let low = -Infinity;
-        let high = Infinity;
-        const clip = (coefficient, constant, min, max) => {
-            // min <= coefficient * x + constant <= max
-            if (coefficient === 0) {
-                if (constant < min || constant > max) high = -Infinity;
-                return;
+        d = cy - by;
+        if (Math.abs(d) <= h) {
+            const half = Math.sqrt(h * h - d * d);
+            from = Math.min(from, bx - half);
+            to = Math.max(to, bx + half);
+        }
+        // The band between them: within h of the line, and between the perpendiculars
+        // through a and b. Both are linear in x along the scan line.
+        if (length > 0) {
+            const ry = cy - ay;
+            let low = -Infinity;
+            let high = Infinity;
+            // |dy * (x - ax) - dx * ry| <= h * length
+            if (dy !== 0) {
+                const x1 = ax + (dx * ry - h * length) / dy;
+                const x2 = ax + (dx * ry + h * length) / dy;
+                low = Math.min(x1, x2);
+                high = Math.max(x1, x2);
+            } else if (Math.abs(dx * ry) > h * length) {
+                high = -Infinity;
             }
-            let x1 = (min - constant) / coefficient;
-            let x2 = (max - constant) / coefficient;
-            if (x1 > x2) [x1, x2] = [x2, x1];
-            low = Math.max(low, x1);
-            high = Math.min(high, x2);
-        };
-        const ry = cy - ay;
-        clip(-dy, dx * ry + dy * ax, -h * length, h * length);  // cross product
-        clip(dx, dy * ry - dx * ax, 0, length * length);  // projection
-        if (low <= high) {
-            from = Math.min(from, low);
-            to = Math.max(to, high);
+            // 0 <= dx * (x - ax) + dy * ry <= length^2
+            if (dx !== 0) {
+                const x1 = ax - dy * ry / dx;
+                const x2 = ax + (length * length - dy * ry) / dx;
+                low = Math.max(low, Math.min(x1, x2));
+                high = Math.min(high, Math.max(x1, x2));
+            } else if (dy * ry < 0 || dy * ry > length * length) {
+                high = -Infinity;
+            }
+            if (low <= high) {
+                from = Math.min(from, low);
+                to = Math.max(to, high);
+            }
         }
+        this.from = from;
+        this.to = to;
+        return from <= to;
     }
-    return from <= to ? [from, to] : null;
 }
 
 export class Canvas {
@@ -133,27 +147,22 @@ export class Canvas {
         const ay = (from.y + 0.5) * r;
         const bx = (x + 0.5) * r;
         const by = (y + 0.5) * r;
-        const left = Math.max(0, Math.floor(Math.min(ax, bx) - h));
         const top = Math.max(0, Math.floor(Math.min(ay, by) - h));
-        const right = Math.min(this.element.width, Math.ceil(Math.max(ax, bx) + h));
         const bottom = Math.min(this.element.height, Math.ceil(Math.max(ay, by) + h));
-        if (left >= right || top >= bottom)
-            return;
-        const image = this.context.getImageData(left, top, right - left, bottom - top);
-        const pixels = new Uint32Array(image.data.buffer);
-        const value = PixelValue(this.penColor);
+        const capsule = new Capsule(ax, ay, bx, by, h);
+        // One whole-pixel rectangle per row: edges on pixel boundaries are not smoothed.
+        const pixels = new Path2D();
         for (let row = top; row < bottom; ++row) {
-            const span = CapsuleSpan(ax, ay, bx, by, h, row + 0.5);
-            if (!span)
+            if (!capsule.Cross(row + 0.5))
                 continue;
             // Pixels whose centres lie within the span.
-            const first = Math.max(left, Math.ceil(span[0] - 0.5));
-            const last = Math.min(right - 1, Math.floor(span[1] - 0.5));
-            const offset = (row - top) * image.width - left;
-            for (let column = first; column <= last; ++column)
-                pixels[offset + column] = value;
+            const first = Math.max(0, Math.ceil(capsule.from - 0.5));
+            const last = Math.min(this.element.width - 1, Math.floor(capsule.to - 0.5));
+            if (first <= last)
+                pixels.rect(first, row, last - first + 1, 1);
         }
-        this.context.putImageData(image, left, top);
+        this.context.fillStyle = CssColour(this.penColor);
+        this.context.fill(pixels);
     }
 
     // Outline with the pen and inside with the brush, right and bottom edges excluded.

@@ -17,9 +17,16 @@ const kTypes = {
     '.svg': 'image/svg+xml',
 };
 
-// Serves folder on an ephemeral port; resolves to { url, close }.
+// Serves folder on an ephemeral port; resolves to { url, close }. Files are read once,
+// so that the server's disk reads are no part of what a load measures.
 export async function ServeFolder(folder) {
     const root = normalize(folder);
+    const files = new Map();
+    const Read = async (file) => {
+        if (!files.has(file))
+            files.set(file, await readFile(file));
+        return files.get(file);
+    };
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
         const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
@@ -28,7 +35,7 @@ export async function ServeFolder(folder) {
             return;
         }
         try {
-            const body = await readFile(file);
+            const body = await Read(file);
             response.writeHead(200, { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-store' });
             response.end(body);
         } catch {

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// The web edition's size and speed in headless Chromium, from a server on 127.0.0.1:
+// - the whole transfer of one load, each file compressed with gzip -9;
+// - from navigation start to the first frame after the model is loaded and the
+//   surface cleared, over fresh loads (and the first paint, where the white surface
+//   already shows);
+// - each menu command from its click to the changed box or pixels, in batches.
+//
+// usage: node bench/web_page.mjs [WEB_DIR] [LOADS]   (after cmake --workflow --preset web)
+import { gzipSync } from 'node:zlib';
+import { LaunchChromium, PressOnSurface, ServeFolder } from '../tests/web/harness.mjs';
+
+const folder = process.argv[2] ?? new URL('../build-web/web', import.meta.url).pathname;
+const loads = Number(process.argv[3] ?? 20);
+const kBatch = 50;
+const kBatches = 20;
+
+const Median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// Marks the first frame after start-up has finished: a task queued from the frame's
+// animation callback runs once that frame is painted.
+const kMarkPaintAfterReady = () => {
+    new PerformanceObserver((list, observer) => {
+        if (list.getEntriesByName('triangle-ready').length === 0)
+            return;
+        observer.disconnect();
+        requestAnimationFrame(() => setTimeout(() => performance.mark('triangle-painted')));
+    }).observe({ type: 'mark' });
+};
+
+const server = await ServeFolder(folder);
+const browser = await LaunchChromium();
+try {
+    // Size: every response of one load.
+    const sizes = [];
+    {
+        const context = await browser.newContext();
+        const page = await context.newPage();
+        page.on('response', async (response) => {
+            const body = await response.body().catch(() => null);
+            if (body)
+                sizes.push({ file: new URL(response.url()).pathname.slice(1) || 'index.html', raw: body.length, gzip: gzipSync(body, { level: 9 }).length });
+        });
+        await page.goto(server.url);
+        await page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0);
+        await page.waitForLoadState('networkidle');
+        await context.close();
+    }
+    sizes.sort((a, b) => b.gzip - a.gzip);
+    console.log('file                          bytes     gzip -9');
+    for (const { file, raw, gzip } of sizes)
+        console.log(`${file.padEnd(28)} ${String(raw).padStart(7)} ${String(gzip).padStart(10)}`);
+    const total = sizes.reduce((sum, s) => ({ raw: sum.raw + s.raw, gzip: sum.gzip + s.gzip }), { raw: 0, gzip: 0 });
+    console.log(`${'whole transfer'.padEnd(28)} ${String(total.raw).padStart(7)} ${String(total.gzip).padStart(10)}  (${(total.gzip / 1024).toFixed(1)} KiB compressed; goal 150 KB)`);
+
+    // Load: fresh contexts, nothing cached.
+    const ready = [];
+    const firstPaint = [];
+    for (let i = 0; i < loads; ++i) {
+        const context = await browser.newContext();
+        const page = await context.newPage();
+        await page.addInitScript(kMarkPaintAfterReady);
+        await page.goto(server.url);
+        await page.waitForFunction(() => performance.getEntriesByName('triangle-painted').length > 0);
+        const [painted, paint] = await page.evaluate(() => [
+            performance.getEntriesByName('triangle-painted')[0].startTime,
+            performance.getEntriesByName('first-paint')[0]?.startTime ?? NaN,
+        ]);
+        ready.push(painted);
+        firstPaint.push(paint);
+        await context.close();
+    }
+    console.log(`\nload, median of ${loads}: first paint ${Median(firstPaint).toFixed(1)} ms; ` +
+        `model loaded, surface cleared and painted ${Median(ready).toFixed(1)} ms ` +
+        `(min ${Math.min(...ready).toFixed(1)}, max ${Math.max(...ready).toFixed(1)}; goal 100 ms)`);
+
+    // Commands: the typical triangle, then each item clicked in batches.
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0);
+    await PressOnSurface(page, 'left', 40, 300);
+    await PressOnSurface(page, 'right', 300, 300);
+    await PressOnSurface(page, 'middle', 170, 60);
+    const times = await page.evaluate(([batch, batches]) => {
+        const result = {};
+        for (const [id, name] of [['N2', 'Нарисовать (draw)'], ['N4', 'Периметр (perimeter)'], ['N3', 'Площадь (area)'], ['N5', 'Очистить (clear)']]) {
+            const item = document.getElementById(id);
+            const means = [];
+            for (let b = 0; b < batches; ++b) {
+                const start = performance.now();
+                for (let i = 0; i < batch; ++i)
+                    item.click();
+                means.push((performance.now() - start) / batch);
+            }
+            result[name] = means;
+        }
+        return result;
+    }, [kBatch, kBatches]);
+    console.log(`\ncommand, median of ${kBatches} batches of ${kBatch} clicks (goal: well under 1 ms)`);
+    for (const [name, means] of Object.entries(times))
+        console.log(`${name.padEnd(24)} ${(Median(means) * 1000).toFixed(1).padStart(7)} µs`);
+    console.log(`boxes: ${await page.inputValue('#Edit1')} ${await page.inputValue('#Edit2')}`);
+    await context.close();
+} finally {
+    await browser.close();
+    await server.close();
+}
