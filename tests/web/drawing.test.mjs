@@ -3,19 +3,10 @@
 // over their opaque boxes and cut at the surface's edge, drawings piling up until
 // Clear, and Clear touching nothing but the surface.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { Choose, LaunchChromium, ModelState, OpenPage, PressOnSurface, ReadSurface, ScreenPixel, ServeFolder, WebFolder } from './harness.mjs';
+import { test } from 'node:test';
+import { Choose, ModelState, PageFixture, PressOnSurface, ReadSurface, ScreenPixel } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-    server = await ServeFolder(WebFolder());
-    browser = await LaunchChromium();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const site = PageFixture();
 
 const PressTriangle = async (page, [x1, y1], [x2, y2], [x3, y3]) => {
     await PressOnSurface(page, 'left', x1, y1);
@@ -24,7 +15,7 @@ const PressTriangle = async (page, [x1, y1], [x2, y2], [x3, y3]) => {
 };
 
 test('Draw right after start writes the three "0,0" labels at the top-left corner', async () => {
-    const { context, page, problems } = await OpenPage(browser, server.url);
+    const { context, page, problems } = await site.Open();
     await Choose(page, 'Нарисовать');
     const surface = await ReadSurface(page);
     assert.ok(!surface.allWhite([0, 0, 20, 14]), 'the labels are there');
@@ -34,7 +25,7 @@ test('Draw right after start writes the three "0,0" labels at the top-left corne
 });
 
 test('labels lie over white boxes with their top-left corner at the vertex', async () => {
-    const { context, page } = await OpenPage(browser, server.url);
+    const { context, page } = await site.Open();
     await PressTriangle(page, [40, 300], [300, 300], [170, 60]);
     await Choose(page, 'Нарисовать');
     const surface = await ReadSurface(page);
@@ -50,7 +41,7 @@ test('labels lie over white boxes with their top-left corner at the vertex', asy
 });
 
 test('labels near the right and bottom edges are cut at the surface', async () => {
-    const { context, page, problems } = await OpenPage(browser, server.url);
+    const { context, page, problems } = await site.Open();
     await PressTriangle(page, [330, 362], [366, 100], [100, 366]);
     await Choose(page, 'Нарисовать');
     const surface = await ReadSurface(page);
@@ -69,7 +60,7 @@ test('labels near the right and bottom edges are cut at the surface', async () =
 });
 
 test('drawings pile up until Clear, which touches nothing but the surface', async () => {
-    const { context, page } = await OpenPage(browser, server.url);
+    const { context, page } = await site.Open();
     await PressTriangle(page, [40, 300], [300, 300], [170, 60]);
     await Choose(page, 'Нарисовать');
     await Choose(page, 'Периметр');

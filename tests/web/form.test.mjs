@@ -3,19 +3,10 @@
 // menu, the error box as the application's handler, and what axe-core finds.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
-import { Choose, LaunchChromium, ModelState, OpenPage, PressOnSurface, ReadSurface, ServeFolder, SetTriangle, WebFolder } from './harness.mjs';
+import { test } from 'node:test';
+import { Choose, ModelState, PageFixture, PressOnSurface, ReadSurface, SetTriangle } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-    server = await ServeFolder(WebFolder());
-    browser = await LaunchChromium();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const site = PageFixture();
 
 // Client coordinates, as the form is designed.
 const kControls = {
@@ -28,7 +19,7 @@ const kControls = {
 };
 
 test('every control at its designed place, size, font and colour', async () => {
-    const { context, page } = await OpenPage(browser, server.url);
+    const { context, page } = await site.Open();
     assert.equal(await page.title(), 'Треугольник');
     const layout = await page.evaluate((ids) => {
         const client = document.querySelector('.client').getBoundingClientRect();
@@ -77,7 +68,7 @@ test('every control at its designed place, size, font and colour', async () => {
 });
 
 test('the menu holds the four commands in order, with no shortcuts', async () => {
-    const { context, page } = await OpenPage(browser, server.url);
+    const { context, page } = await site.Open();
     const title = page.getByRole('menuitem', { name: 'Треугольник' });
     assert.equal(await title.getAttribute('aria-expanded'), 'false');
     await title.click();
@@ -108,7 +99,7 @@ test('the menu holds the four commands in order, with no shortcuts', async () =>
 });
 
 test('the menu works from the keyboard', async () => {
-    const { context, page } = await OpenPage(browser, server.url);
+    const { context, page } = await site.Open();
     await SetTriangle(page, 0, 0, 3, 0, 0, 4);
     await page.keyboard.press('Shift+Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'N1');
@@ -131,7 +122,7 @@ test('the menu works from the keyboard', async () => {
 });
 
 test('the area error is shown in a box, and the page goes on', async () => {
-    const { context, page, problems } = await OpenPage(browser, server.url);
+    const { context, page, problems } = await site.Open();
     // Far off the surface a wrapped square makes sides that are no triangle.
     await SetTriangle(page, 0, 0, 46340, 0, 65536, 1);
     await page.fill('#Edit2', 'kept');
@@ -162,7 +153,7 @@ test('the area error is shown in a box, and the page goes on', async () => {
 });
 
 test('an error from any handler reaches the same box', async () => {
-    const { context, page } = await OpenPage(browser, server.url);
+    const { context, page } = await site.Open();
     await page.evaluate(() => setTimeout(() => { throw new Error('Handler failed'); }));
     const box = page.getByRole('alertdialog');
     await box.waitFor();
@@ -173,7 +164,7 @@ test('an error from any handler reaches the same box', async () => {
 });
 
 test('the box adds a final period unless the message ends in one or in a character before it', async () => {
-    const { context, page } = await OpenPage(browser, server.url);
+    const { context, page } = await site.Open();
     const rows = [
         ['Invalid floating point operation', 'Invalid floating point operation.'],
         ['Done.', 'Done.'],
@@ -208,7 +199,7 @@ const Checks = async (page) => [
 ];
 
 test('axe-core finds no violation: at start, with the menu open, with the error box up', async () => {
-    const { context, page } = await OpenPage(browser, server.url);
+    const { context, page } = await site.Open();
     assert.deepEqual(await Checks(page), []);
     assert.deepEqual(await Violations(page, { options: { runOnly: ['color-contrast'] } }), ['color-contrast: #Label3']);
     await page.click('#N1');
@@ -231,7 +222,7 @@ test('axe-core finds no violation: at start, with the menu open, with the error 
 });
 
 test('with more contrast asked for, axe-core finds nothing at all', async () => {
-    const { context, page } = await OpenPage(browser, server.url, { contrast: 'more' });
+    const { context, page } = await site.Open({ contrast: 'more' });
     assert.deepEqual(await Violations(page), []);
     await context.close();
 });

@@ -4,6 +4,7 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import pngjs from 'pngjs';
 
@@ -103,6 +104,22 @@ export async function ScreenshotSurface(page) {
     return new Bitmap(width, height, ratio, data);
 }
 
+function BlackRuns(from, to, isBlack) {
+    const runs = [];
+    let run = 0;
+    for (let i = from; i < to; ++i) {
+        if (isBlack(i)) {
+            ++run;
+        } else if (run > 0) {
+            runs.push(run);
+            run = 0;
+        }
+    }
+    if (run > 0)
+        runs.push(run);
+    return runs;
+}
+
 export class Bitmap {
     constructor(width, height, ratio, data) {
         Object.assign(this, { width, height, ratio, data });
@@ -140,36 +157,12 @@ export class Bitmap {
 
     // The lengths of the black runs in one device-pixel column, between two rows.
     blackRunsInColumn(x, fromY = 0, toY = this.height) {
-        const runs = [];
-        let run = 0;
-        for (let y = fromY; y < toY; ++y) {
-            if (this.isBlack(x, y)) {
-                ++run;
-            } else if (run > 0) {
-                runs.push(run);
-                run = 0;
-            }
-        }
-        if (run > 0)
-            runs.push(run);
-        return runs;
+        return BlackRuns(fromY, toY, (y) => this.isBlack(x, y));
     }
 
     // The lengths of the black runs in one device-pixel row.
     blackRunsInRow(y, fromX = 0, toX = this.width) {
-        const runs = [];
-        let run = 0;
-        for (let x = fromX; x < toX; ++x) {
-            if (this.isBlack(x, y)) {
-                ++run;
-            } else if (run > 0) {
-                runs.push(run);
-                run = 0;
-            }
-        }
-        if (run > 0)
-            runs.push(run);
-        return runs;
+        return BlackRuns(fromX, toX, (x) => this.isBlack(x, y));
     }
 
     // Whether every pixel of the logical box [left, top, right, bottom) is white.
@@ -214,6 +207,23 @@ export async function Choose(page, caption) {
 
 export function WebFolder() {
     return process.env.TRIANGLE_WEB_DIR ?? new URL('../../build-web/web', import.meta.url).pathname;
+}
+
+// For a file of tests: the server and the browser, started before its tests and stopped
+// after them. Open(options) gives a fresh started page, as OpenPage does.
+export function PageFixture() {
+    const fixture = {
+        Open: (options) => OpenPage(fixture.browser, fixture.server.url, options),
+    };
+    before(async () => {
+        fixture.server = await ServeFolder(WebFolder());
+        fixture.browser = await LaunchChromium();
+    });
+    after(async () => {
+        await fixture.browser?.close();
+        await fixture.server?.close();
+    });
+    return fixture;
 }
 
 // The colour on the screen at a page position in CSS pixels, as "rgb(r, g, b)".

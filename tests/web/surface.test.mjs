@@ -4,19 +4,10 @@
 // presses off the surface setting nothing, and the bitmap kept across a change of the
 // device pixel ratio.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { Choose, LaunchChromium, ModelState, OpenPage, PressOnSurface, ReadSurface, ServeFolder, WebFolder } from './harness.mjs';
+import { test } from 'node:test';
+import { Choose, ModelState, PageFixture, PressOnSurface, ReadSurface } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-    server = await ServeFolder(WebFolder());
-    browser = await LaunchChromium();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const site = PageFixture();
 
 const Vertices = async (page) => {
     const s = await ModelState(page);
@@ -31,7 +22,7 @@ const RecordDefaults = (page) => page.evaluate(() => {
 });
 
 test('the three buttons set the three vertices and nothing else happens', async () => {
-    const { context, page, problems } = await OpenPage(browser, server.url);
+    const { context, page, problems } = await site.Open();
     await RecordDefaults(page);
     await PressOnSurface(page, 'right', 300, 300);
     await PressOnSurface(page, 'middle', 170, 60);
@@ -56,7 +47,7 @@ test('the three buttons set the three vertices and nothing else happens', async 
 });
 
 test('a drag from the surface across the form selects no text', async () => {
-    const { context, page } = await OpenPage(browser, server.url);
+    const { context, page } = await site.Open();
     const box = await page.locator('#Image1').boundingBox();
     await page.mouse.move(box.x + 200, box.y + 200);
     await page.mouse.down();
@@ -74,7 +65,7 @@ for (const [where, target, sets] of [
     ['on the perimeter box', { selector: '#Edit1' }, false],
 ]) {
     test(`a right press ${where} while the left button is held`, async () => {
-        const { context, page } = await OpenPage(browser, server.url);
+        const { context, page } = await site.Open();
         const box = await page.locator('#Image1').boundingBox();
         await page.mouse.move(box.x + 40, box.y + 300);
         await page.mouse.down({ button: 'left' });
@@ -106,7 +97,7 @@ for (const [ratio, x, y, expected] of [
     [1, -0.5, 100, null],
 ]) {
     test(`a press at ${x.toFixed(2)},${y.toFixed(2)} at ratio ${ratio}`, async () => {
-        const { context, page } = await OpenPage(browser, server.url, { deviceScaleFactor: ratio });
+        const { context, page } = await site.Open({ deviceScaleFactor: ratio });
         await PressOnSurface(page, 'left', 7, 7);
         await PressOnSurface(page, 'left', x, y);
         assert.deepEqual((await Vertices(page))[0], expected ?? [7, 7]);
@@ -117,7 +108,7 @@ for (const [ratio, x, y, expected] of [
 // The ratio changes with zoom, which a test cannot drive: the canvas alone, at ratio 1
 // re-rendered at 2, as the surface does it when the ratio changes.
 test('a change of the device pixel ratio keeps the drawing and sharpens the next one', async () => {
-    const { context, page } = await OpenPage(browser, server.url);
+    const { context, page } = await site.Open();
     const runs = await page.evaluate(async () => {
         const { Canvas } = await import('./canvas.js');
         const element = document.createElement('canvas');

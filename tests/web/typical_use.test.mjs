@@ -3,19 +3,10 @@
 // vertices, the drawn outline (black, 3 pixels wide, no grey, as stored and as shown),
 // both boxes, and the decimal separator of the browser's language.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { Choose, LaunchChromium, ModelState, OpenPage, PressOnSurface, ReadSurface, ScreenshotSurface, ServeFolder, WebFolder } from './harness.mjs';
+import { test } from 'node:test';
+import { Choose, ModelState, PageFixture, PressOnSurface, ReadSurface, ScreenshotSurface } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-    server = await ServeFolder(WebFolder());
-    browser = await LaunchChromium();
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-});
+const site = PageFixture();
 
 // Where the labels are written, and some room: text is anti-aliased, lines are not.
 const kLabelBoxes = [[40, 300, 100, 318], [300, 300, 369, 318], [170, 60, 230, 78]];
@@ -24,7 +15,7 @@ const kLineWidths = { 1: [3], 1.5: [4, 5], 2: [6] };
 
 for (const ratio of [1, 1.5, 2]) {
     test(`typical use at device pixel ratio ${ratio}`, async () => {
-        const { context, page, problems } = await OpenPage(browser, server.url, { deviceScaleFactor: ratio, locale: 'en-US' });
+        const { context, page, problems } = await site.Open({ deviceScaleFactor: ratio, locale: 'en-US' });
         let surface = await ReadSurface(page);
         assert.equal(surface.width, Math.ceil(369 * ratio));
         assert.ok(surface.allWhite(), 'the surface is white from the start');
@@ -67,7 +58,7 @@ for (const ratio of [1, 1.5, 2]) {
 
 for (const [locale, perimeter] of [['ru-RU', '805,893762558247'], ['en-US', '805.893762558247'], ['de-CH', '805.893762558247'], ['fr-FR', '805,893762558247']]) {
     test(`the decimal separator under ${locale}`, async () => {
-        const { context, page } = await OpenPage(browser, server.url, { locale });
+        const { context, page } = await site.Open({ locale });
         await PressOnSurface(page, 'left', 40, 300);
         await PressOnSurface(page, 'right', 300, 300);
         await PressOnSurface(page, 'middle', 170, 60);
