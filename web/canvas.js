@@ -124,7 +124,7 @@ export class Canvas {
     }
 
     Snapshot() {
-        const copy = document.createElement('canvas');
+        const copy = this.element.ownerDocument.createElement('canvas');
         copy.width = this.element.width;
         copy.height = this.element.height;
         copy.getContext('2d').drawImage(this.element, 0, 0);
