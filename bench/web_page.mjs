@@ -8,7 +8,7 @@
 //
 // usage: node bench/web_page.mjs [WEB_DIR] [LOADS]   (after cmake --workflow --preset web)
 import { gzipSync } from 'node:zlib';
-import { LaunchChromium, PressOnSurface, ServeFolder } from '../tests/web/harness.mjs';
+import { LaunchChromium, PressTriangle, ServeFolder } from '../tests/web/harness.mjs';
 
 const folder = process.argv[2] ?? new URL('../build-web/web', import.meta.url).pathname;
 const loads = Number(process.argv[3] ?? 20);
@@ -83,9 +83,7 @@ try {
     const page = await context.newPage();
     await page.goto(server.url);
     await page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0);
-    await PressOnSurface(page, 'left', 40, 300);
-    await PressOnSurface(page, 'right', 300, 300);
-    await PressOnSurface(page, 'middle', 170, 60);
+    await PressTriangle(page, [40, 300], [300, 300], [170, 60]);
     const times = await page.evaluate(([batch, batches]) => {
         const result = {};
         for (const [id, name] of [['N2', 'Нарисовать (draw)'], ['N4', 'Периметр (perimeter)'], ['N3', 'Площадь (area)'], ['N5', 'Очистить (clear)']]) {

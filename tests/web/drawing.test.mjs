@@ -4,15 +4,9 @@
 // Clear, and Clear touching nothing but the surface.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Choose, ModelState, PageFixture, PressOnSurface, ReadSurface, ScreenPixel } from './harness.mjs';
+import { Choose, ModelState, PageFixture, PressOnSurface, PressTriangle, ReadSurface, ScreenPixel } from './harness.mjs';
 
 const site = PageFixture();
-
-const PressTriangle = async (page, [x1, y1], [x2, y2], [x3, y3]) => {
-    await PressOnSurface(page, 'left', x1, y1);
-    await PressOnSurface(page, 'right', x2, y2);
-    await PressOnSurface(page, 'middle', x3, y3);
-};
 
 test('Draw right after start writes the three "0,0" labels at the top-left corner', async () => {
     const { context, page, problems } = await site.Open();

@@ -89,11 +89,16 @@ export async function ReadSurface(page) {
     return new Bitmap(width, height, ratio, Buffer.from(base64, 'base64'));
 }
 
+// The page as shown, decoded, with the device pixel ratio it was taken at.
+async function Screenshot(page) {
+    const ratio = await page.evaluate(() => devicePixelRatio);
+    return { ratio, png: PNG.sync.read(await page.screenshot()) };
+}
+
 // What is on the screen over the surface, in device pixels, from a screenshot.
 export async function ScreenshotSurface(page) {
     const box = await page.locator('#Image1').boundingBox();
-    const ratio = await page.evaluate(() => devicePixelRatio);
-    const png = PNG.sync.read(await page.screenshot());
+    const { ratio, png } = await Screenshot(page);
     const left = Math.round(box.x * ratio);
     const top = Math.round(box.y * ratio);
     const width = Math.round(box.width * ratio);
@@ -199,6 +204,13 @@ export async function PressOnSurface(page, button, x, y) {
     await page.mouse.click(box.x + x, box.y + y, { button });
 }
 
+// Sets the three vertices with the left, right and middle buttons.
+export async function PressTriangle(page, [x1, y1], [x2, y2], [x3, y3]) {
+    await PressOnSurface(page, 'left', x1, y1);
+    await PressOnSurface(page, 'right', x2, y2);
+    await PressOnSurface(page, 'middle', x3, y3);
+}
+
 // Chooses a menu command the way a user does: opens "Треугольник", clicks the item.
 export async function Choose(page, caption) {
     await page.click('#N1');
@@ -228,8 +240,7 @@ export function PageFixture() {
 
 // The colour on the screen at a page position in CSS pixels, as "rgb(r, g, b)".
 export async function ScreenPixel(page, x, y) {
-    const ratio = await page.evaluate(() => devicePixelRatio);
-    const png = PNG.sync.read(await page.screenshot());
+    const { ratio, png } = await Screenshot(page);
     const i = (Math.floor(y * ratio) * png.width + Math.floor(x * ratio)) * 4;
     return `rgb(${png.data[i]}, ${png.data[i + 1]}, ${png.data[i + 2]})`;
 }

@@ -4,7 +4,7 @@
 // both boxes, and the decimal separator of the browser's language.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Choose, ModelState, PageFixture, PressOnSurface, ReadSurface, ScreenshotSurface } from './harness.mjs';
+import { Choose, ModelState, PageFixture, PressOnSurface, PressTriangle, ReadSurface, ScreenshotSurface } from './harness.mjs';
 
 const site = PageFixture();
 
@@ -59,9 +59,7 @@ for (const ratio of [1, 1.5, 2]) {
 for (const [locale, perimeter] of [['ru-RU', '805,893762558247'], ['en-US', '805.893762558247'], ['de-CH', '805.893762558247'], ['fr-FR', '805,893762558247']]) {
     test(`the decimal separator under ${locale}`, async () => {
         const { context, page } = await site.Open({ locale });
-        await PressOnSurface(page, 'left', 40, 300);
-        await PressOnSurface(page, 'right', 300, 300);
-        await PressOnSurface(page, 'middle', 170, 60);
+        await PressTriangle(page, [40, 300], [300, 300], [170, 60]);
         await Choose(page, 'Периметр');
         assert.equal(await page.inputValue('#Edit1'), perimeter);
         await context.close();
