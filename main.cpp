@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
     // The name is the window's class (WM_CLASS), which the desktop entry's
     // StartupWMClass names; the desktop file name is the Wayland app id.
-    QCoreApplication::setApplicationName(QStringLiteral("triangle"));
+    QCoreApplication::setApplicationName(QStringLiteral("triangletool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRIANGLE_VERSION));
     QCoreApplication::setOrganizationDomain(QStringLiteral("triangletool.org"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.triangletool.Triangle"));

@@ -12,4 +12,4 @@ Xvfb -displayfd 3 -screen 0 800x700x24 -nolisten tcp 3>"$work/display" 2>/dev/nu
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=":$(cat "$work/display")" "$build/bench/startup_probe" "$runs" "$build/triangle" "$build/bench/bare_window" 2>/dev/null
+DISPLAY=":$(cat "$work/display")" "$build/bench/startup_probe" "$runs" "$build/triangletool" "$build/bench/bare_window" 2>/dev/null

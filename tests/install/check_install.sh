@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The program installs like any desktop application: the desktop entry and the
 # metainfo validate, the manual page reads without warnings, and `cmake --install`
-# puts every file where the entry and man look. (The Debian package is checked by
-# tools/check-package.)
+# puts every file where the entry and man look, the program without a RUNPATH. (The
+# Debian package is checked by tools/check-package.)
 #
 # usage: check_install.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 desktop-file-validate "$source_dir/data/$id.desktop" || fail "desktop entry does not validate"
-appstreamcli validate --no-net "$source_dir/data/$id.metainfo.xml" || fail "metainfo does not validate"
+appstreamcli validate --no-net "$build_dir/$id.metainfo.xml" || fail "metainfo does not validate"
 
 # Checks an installed tree rooted at $1 with prefix $2.
 check_tree() {
@@ -35,10 +35,15 @@ check_tree() {
 
 cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
 check_tree "$work/prefix" ""
+# The program links no library of its own: an installed RUNPATH could only load a
+# stranger's library from beside it.
+if readelf -d "$work/prefix/bin/triangletool" | grep -q 'R\(UN\)\?PATH'; then
+    fail "the installed program carries a RUNPATH"
+fi
 
-man_page="$work/prefix/share/man/man1/triangle.1"
+man_page="$work/prefix/share/man/man1/triangletool.1"
 [ -f "$man_page" ] || fail "no manual page installed"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
-lexgrog "$man_page" | grep -q 'triangle - ' || fail "the manual page has no NAME line for whatis"
+lexgrog "$man_page" | grep -q 'triangletool - ' || fail "the manual page has no NAME line for whatis"
 echo "install: the tree, the desktop files and the manual page are in place"
