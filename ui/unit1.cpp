@@ -4,10 +4,9 @@
 #include "designed_fonts.h"
 #include "drawing_commands.h"
 #include "error_report.h"
+#include "frame_placement.h"
 #include "surface.h"
 #include "ui_unit1.h"
-#include "window_placement.h"
-#include "x11_frame.h"
 
 #include "triangle.h"
 
@@ -17,9 +16,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
-#include <QScreen>
 #include <QWindow>
-#include <QtMath>
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
@@ -30,14 +27,13 @@ TForm1::TForm1(QWidget* parent)
     ui_->setupUi(this);
     // The client area is fixed, so the window is too: the window manager offers no resize.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // The designed position, which a form description cannot give a top-level window;
-    // on a small or scaled screen as much of it as keeps the window on the screen.
-    move(192, 124);
-    KeepOnScreen();
     // Labels size themselves to their text, whatever font the system substitutes.
     for (QWidget* label : {ui_->Label1, ui_->Label2, ui_->Label3})
         label->adjustSize();
     ui_->Edit1->setFocus();
+    // The designed position, which a form description cannot give a top-level window;
+    // on a small or scaled screen as much of it as keeps the window on the screen.
+    new FramePlacement(*this, QPoint(192, 124));
 
     connect(ui_->Image1, &Surface::mouseDown, this, [this](int button, Qt::KeyboardModifiers shift, int x, int y) {
         RunHandler(this, [&] { ImageMouseDown(button, shift, x, y); });
@@ -93,8 +89,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (!firstExposeSeen_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         firstExposeSeen_ = true;
         windowHandle()->removeEventFilter(this);
-        // Only now does the window manager's frame have a size.
-        QMetaObject::invokeMethod(this, [this] { CheckPlacement(); }, Qt::QueuedConnection);
         // Nothing on the first frame needs the icon: decode it once that frame is out.
         QMetaObject::invokeMethod(this, [] { QApplication::setWindowIcon(ProgramIcon()); }, Qt::QueuedConnection);
     }
@@ -110,53 +104,6 @@ QIcon TForm1::ProgramIcon()
         icon.addFile(file.filePath(), QSize(size, size));
     }
     return icon;
-}
-
-bool TForm1::KeepOnScreen()
-{
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return false;
-    const QRect available = screen->availableGeometry();
-    if (isVisible() && windowHandle()) {
-        if (const std::optional<QRect> frame = X11FrameGeometry(*windowHandle())) {
-            // The server's frame is in device pixels; so is the area it must fit in.
-            const qreal ratio = devicePixelRatioF();
-            const QRect device(QPoint(qCeil(available.x() * ratio), qCeil(available.y() * ratio)),
-                QPoint(qFloor((available.x() + available.width()) * ratio) - 1, qFloor((available.y() + available.height()) * ratio) - 1));
-            const QPoint place = PlaceFrameOnScreen(*frame, device);
-            if (place == frame->topLeft())
-                return false;
-            X11MoveFrame(*windowHandle(), place);
-            return true;
-        }
-    }
-    // Before the window is shown its frame is unknown and its size not yet laid out.
-    const QRect frame = isVisible() ? frameGeometry() : QRect(pos(), sizeHint());
-    const QPoint place = PlaceFrameOnScreen(frame, available);
-    if (place == frame.topLeft())
-        return false;
-    move(place);
-    return true;
-}
-
-void TForm1::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    if (firstExposeSeen_ && isVisible())
-        CheckPlacement();
-}
-
-void TForm1::CheckPlacement()
-{
-    // The window manager shows where it really put the frame only after mapping, and may
-    // put it elsewhere than asked: follow it until the frame fits, a few times at most,
-    // and leave every later move, the user's own, alone.
-    if (placementChecks_ <= 0)
-        return;
-    --placementChecks_;
-    if (!KeepOnScreen())
-        placementChecks_ = 0;
 }
 
 void TForm1::changeEvent(QEvent* event)

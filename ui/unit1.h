@@ -38,17 +38,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
-    // Moves the window, frame included, inside its screen's available area; tells
-    // whether it had to.
-    bool KeepOnScreen();
-    // KeepOnScreen() while the first placement settles.
-    void CheckPlacement();
-
     std::unique_ptr<Ui::TForm1> ui_;
     bool activated_ = false;
     bool firstExposeSeen_ = false;
-    int placementChecks_ = 4;
 };

@@ -12,9 +12,19 @@
 
 class QWindow;
 
-// The frame around window, or nothing when not on X11 or not yet framed.
-std::optional<QRect> X11FrameGeometry(const QWindow& window);
+struct X11Frame {
+    // What the user sees as the window, border included.
+    QRect outer;
+    // The point a request for the frame's position names: the frame window's origin,
+    // inside its X border (outer.topLeft() where the frame has none).
+    QPoint origin;
+};
 
-// Asks the window manager to put the frame's top-left corner at topLeft. The window
-// was created with north-west gravity, so the requested position is the frame's.
-void X11MoveFrame(const QWindow& window, QPoint topLeft);
+// The frame around window: the extents the window manager announces
+// (_NET_FRAME_EXTENTS), or else the window it reparented the client into (the client's
+// ancestor that is a child of the root). Nothing when not on X11 or not yet framed.
+std::optional<X11Frame> X11FrameGeometry(const QWindow& window);
+
+// Asks the window manager to put the frame's origin at origin. The window's hints carry
+// north-west gravity (see FramePlacement), so the requested position is the frame's.
+void X11MoveFrame(const QWindow& window, QPoint origin);

@@ -1,10 +1,13 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# The window stays on the screen, frame included, under a real window manager
-# (openbox) on screens that are small for their scale: on each, the frame lies inside
-# the screen; at scale 1 on a screen that holds it, the frame is at the designed
-# position; where the window is larger than the screen, its top-left corner and title
-# bar stay on it. Each case starts its own Xvfb; every wait polls with a bound.
+# The window's frame stays on the screen under real window managers: openbox, which
+# announces its frame extents, and twm, which announces none (its frame is the window it
+# reparents the client into). The frame is read from the X server itself: the client's
+# ancestor that is a child of the root, its outer corner and size with its X border. On
+# a screen that holds it, the frame is at the designed position 192,124; on screens that
+# are small for their scale it lies inside the screen, moved no further than it must;
+# where the window is larger than the screen, its title bar is at the top edge. Each
+# case starts its own Xvfb; every wait polls with a bound.
 #
 # usage: placement.sh PROGRAM
 set -euo pipefail
@@ -13,51 +16,81 @@ source "$(dirname "$0")/common.sh"
 program=$1
 fail() { echo "FAIL: $* (frame ${FW:-?}x${FH:-?} at ${FX:-?},${FY:-?})" >&2; cat "$work/program.log" >&2 2>/dev/null; exit 1; }
 
-
-# The frame of window $wid in root coordinates: sets FX FY FW FH.
+# The frame of window $wid in root coordinates, border included: sets FX FY FW FH.
 frame_geometry() {
-    local extents left right top bottom
-    extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
-    [ -n "$extents" ] || return 1
-    IFS=, read -r left right top bottom <<<"$extents"
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    FX=$((X - left)); FY=$((Y - top)); FW=$((WIDTH + left + right)); FH=$((HEIGHT + top + bottom))
+    local window=$wid parent root info border
+    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    for _ in $(seq 20); do
+        parent=$(xwininfo -tree -id "$window" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [ -n "$parent" ] || return 1
+        [ "$parent" = "$root" ] && break
+        window=$parent
+    done
+    [ "$window" != "$wid" ] || return 1  # not framed yet
+    info=$(xwininfo -id "$window")
+    # xwininfo's absolute corner is the outer one, outside the X border.
+    FX=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    FY=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    border=$(sed -n 's/^ *Border width: *//p' <<<"$info")
+    FW=$(($(sed -n 's/^ *Width: *//p' <<<"$info") + 2 * border))
+    FH=$(($(sed -n 's/^ *Height: *//p' <<<"$info") + 2 * border))
 }
 frame_inside() {  # screen-width screen-height
     frame_geometry && [ "$FX" -ge 0 ] && [ "$FY" -ge 0 ] && [ $((FX + FW)) -le "$1" ] && [ $((FY + FH)) -le "$2" ]
 }
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-# xdotool's own --sync gives up on the X errors of a window manager busy framing windows.
-find_window() { wid=$(xdotool search --onlyvisible --name '^Треугольник$' 2>/dev/null | head -n 1); [ -n "$wid" ]; }
+# Inside, and moved no further than it must: against the right or bottom edge on the
+# axis it was moved along, at the designed device position on the other.
+frame_moved_least() {  # screen-width screen-height scale
+    local x y
+    frame_inside "$1" "$2" || return 1
+    x=$(awk -v s="$3" 'BEGIN { printf "%d", 192 * s + 0.5 }')
+    y=$(awk -v s="$3" 'BEGIN { printf "%d", 124 * s + 0.5 }')
+    { [ "$FX" -eq "$x" ] || [ $((FX + FW)) -eq "$1" ]; } && { [ "$FY" -eq "$y" ] || [ $((FY + FH)) -eq "$2" ]; }
+}
 frame_at() { frame_geometry && [ "$FX" -eq "$1" ] && [ "$FY" -eq "$2" ]; }
 # Taller than the screen: the title bar at the top edge, and across, the whole frame.
 frame_on_top() { frame_geometry && [ "$FY" -eq 0 ] && [ "$FX" -ge 0 ] && [ $((FX + FW)) -le "$1" ]; }
+# openbox says it runs on the root; twm says nothing, but makes its own (unmapped)
+# windows once it holds the root.
+wm_running() {
+    case $1 in
+        openbox) xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ;;
+        twm) [ "$(xwininfo -root -children | grep -c '^ *0x')" -gt 0 ] ;;
+    esac
+}
+# xdotool's own --sync gives up on the X errors of a window manager busy framing windows.
+find_window() { wid=$(xdotool search --onlyvisible --name '^Треугольник$' 2>/dev/null | head -n 1); [ -n "$wid" ]; }
 
-# usage: check SCREEN_W SCREEN_H SCALE EXPECT (inside | designed | top)
+# usage: check WM SCREEN_W SCREEN_H SCALE EXPECT (designed | moved | top)
 check() {
-    local sw=$1 sh=$2 scale=$3 expect=$4
+    local wm=$1 sw=$2 sh=$3 scale=$4 expect=$5
     start_xvfb "${sw}x${sh}"
     DISPLAY=$(xvfb_display)
     export DISPLAY
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    case $wm in
+        openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+        twm) twm >"$work/wm.log" 2>&1 & ;;
+    esac
     pids+=($!)
-    wait_for "the window manager" wm_running
-    QT_SCALE_FACTOR=$scale LC_ALL=C.UTF-8 "$program" 2>"$work/program.log" &
+    wait_for "$wm" wm_running "$wm"
+    QT_SCALE_FACTOR=$scale "$program" 2>"$work/program.log" &
     pids+=($!)
-    wait_for "the window at ${sw}x${sh} scale $scale" find_window
+    wait_for "the window under $wm at ${sw}x${sh} scale $scale" find_window
     case $expect in
         designed) wait_for "the frame at 192,124" frame_at 192 124 ;;
-        inside) wait_for "the frame inside ${sw}x${sh}" frame_inside "$sw" "$sh" ;;
+        moved) wait_for "the frame inside ${sw}x${sh}, moved no further than it must" frame_moved_least "$sw" "$sh" "$scale" ;;
         top) wait_for "the title bar at the top of ${sw}x${sh}" frame_on_top "$sw" ;;
     esac
     frame_geometry
-    echo "placement: ${sw}x${sh} at scale $scale: frame ${FW}x${FH} at $FX,$FY"
+    echo "placement: $wm, ${sw}x${sh} at scale $scale: frame ${FW}x${FH} at $FX,$FY"
     stop_processes
 }
 
-check 1024 768 1 designed
-check 1024 768 1.5 inside
-check 1366 768 1.5 inside
-check 1920 1080 2 inside
-check 640 480 1.5 top
+for wm in openbox twm; do
+    check $wm 1024 768 1 designed
+    check $wm 1024 768 1.5 moved
+    check $wm 1366 768 1.5 moved
+    check $wm 1920 1080 2 moved
+    check $wm 640 480 1.5 top
+done
 echo "placement: the window stays on the screen"
