@@ -38,9 +38,21 @@ export class MainMenu {
             event.preventDefault();
             this.Open(first);
         });
+        // Only the pointer's own movement over an item highlights it: an item that opens
+        // under a resting pointer is told the pointer entered it, late and without any
+        // movement, and must not take the highlight from the keys.
+        this.pointer = null;
+        this.pointerMoved = false;
+        document.addEventListener('pointermove', (event) => {
+            this.pointerMoved = this.pointer === null || event.screenX !== this.pointer[0] || event.screenY !== this.pointer[1];
+            this.pointer = [event.screenX, event.screenY];
+        }, true);
         for (const item of this.items) {
             item.addEventListener('mousedown', (event) => event.preventDefault());
-            item.addEventListener('mouseenter', () => item.focus());
+            item.addEventListener('pointermove', () => {
+                if (this.pointerMoved && item.ownerDocument.activeElement !== item)
+                    item.focus();
+            });
             item.addEventListener('click', () => this.Choose(item));
         }
         menu.addEventListener('keydown', (event) => this.MenuKey(event));

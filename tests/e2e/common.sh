@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: MIT
 # Sourced by the end-to-end scripts and tools/check-package, which define fail().
 # Sourcing makes a scratch folder $work and a list $pids of background processes; both

@@ -24,7 +24,7 @@ export LC_ALL=C.UTF-8
 
 "$program" 2>"$work/program.log" &
 app=$!
-pids+=($app)
+pids+=("$app")
 
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Треугольник$' | head -n 1) || fail "no window appeared"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -38,7 +38,9 @@ echo "$hints" | grep -q "maximum size: $WIDTH by $HEIGHT" || fail "no fixed maxi
 # A dock ties the window to its menu entry by the window's class.
 wm_class=$(xprop -id "$wid" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
-[ -n "$wm_class" ] && [ "$wm_class" = "$startup_class" ] || fail "WM_CLASS class '$wm_class' is not the entry's StartupWMClass '$startup_class'"
+if [ -z "$wm_class" ] || [ "$wm_class" != "$startup_class" ]; then
+    fail "WM_CLASS class '$wm_class' is not the entry's StartupWMClass '$startup_class'"
+fi
 # The program's own icon: the red vertex dots of the SVG, at every size from 32 up
 # (smaller ones blend them into the frame).
 icon_sizes() {  # "WxH:reds" for each image in _NET_WM_ICON
@@ -116,7 +118,7 @@ choose 0   # Нарисовать
 wait_for "the outline" surface_is 170 300 "#000000"
 for x in 100 250; do
     [ "$(surface_pixel $x 299)$(surface_pixel $x 300)$(surface_pixel $x 301)" = "#000000#000000#000000" ] || fail "base at x=$x not 3 pixels black"
-    surface_is $x 297 "#FFFFFF" && surface_is $x 303 "#FFFFFF" || fail "base at x=$x thicker than 3 pixels"
+    { surface_is $x 297 "#FFFFFF" && surface_is $x 303 "#FFFFFF"; } || fail "base at x=$x thicker than 3 pixels"
 done
 surface_is 105 180 "#000000" || fail "left side missing"
 surface_is 235 180 "#000000" || fail "right side missing"
@@ -141,7 +143,7 @@ kill -0 "$app" || fail "the program exited"
 kill "$app"; wait "$app" 2>/dev/null || true
 QT_SCALE_FACTOR=1.5 "$program" 2>>"$work/program.log" &
 app=$!
-pids+=($app)
+pids+=("$app")
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Треугольник$' | head -n 1) || fail "no window at scale 1.5"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 menu=$((HEIGHT - 705))  # the client area is 470 x 1.5 device pixels high

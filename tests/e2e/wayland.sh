@@ -34,7 +34,7 @@ inner=$(xwayland_display)
 
 WAYLAND_DISPLAY=triangle-test DISPLAY=$inner XDG_SESSION_TYPE=wayland "$program" >"$work/program.log" 2>&1 &
 app=$!
-pids+=($app)
+pids+=("$app")
 # Through XWayland the window is an X11 window there; natively it would not be.
 find_window() { wid=$(DISPLAY=$inner xdotool search --onlyvisible --name '^Треугольник$' 2>/dev/null | head -n 1); [ -n "$wid" ]; }
 wait_for "the window on XWayland" find_window

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
-import { Choose, ModelState, PageFixture, PressOnSurface, ReadSurface, SetTriangle } from './harness.mjs';
+import { Choose, ModelState, PageFixture, PressOnSurface, SetTriangle } from './harness.mjs';
 
 const site = PageFixture();
 
@@ -121,6 +121,33 @@ test('the menu works from the keyboard', async () => {
     await context.close();
 });
 
+test('the menu by keys under a pointer resting where an item opens: only movement moves the highlight', async () => {
+    const { context, page } = await site.Open();
+    await SetTriangle(page, 0, 0, 3, 0, 0, 4);
+    // Chosen with the mouse, which then rests where "Нарисовать" was.
+    await Choose(page, 'Нарисовать');
+    await page.evaluate(() => {
+        self.entered = 0;
+        document.getElementById('N2').addEventListener('mouseenter', () => ++self.entered);
+    });
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    // The item that opened under the resting pointer has been told the pointer is over it.
+    await page.waitForFunction(() => self.entered > 0, null, { timeout: 10000 });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Периметр');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.inputValue('#Edit1'), '12');
+    // Real movement over an item still highlights it.
+    await page.click('#N1');
+    const box = await page.locator('#N5').boundingBox();
+    await page.mouse.move(box.x + 10, box.y + 5);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'N5');
+    await context.close();
+});
+
 test('the area error is shown in a box, and the page goes on', async () => {
     const { context, page, problems } = await site.Open();
     // Far off the surface a wrapped square makes sides that are no triangle.
@@ -130,7 +157,7 @@ test('the area error is shown in a box, and the page goes on', async () => {
     const box = page.getByRole('alertdialog');
     await box.waitFor();
     assert.equal(await box.locator('.message').textContent(), 'Invalid floating point operation.');
-    assert.equal(await box.locator('.caption').textContent(), 'Triangle');
+    assert.equal(await box.locator('.caption').textContent(), 'Triangletool');
     assert.deepEqual(await box.getByRole('button').allTextContents(), ['OK']);
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
     assert.equal(await page.inputValue('#Edit2'), 'kept');

@@ -19,8 +19,10 @@ const kTypes = {
 };
 
 // Serves folder on an ephemeral port; resolves to { url, close }. Files are read once,
-// so that the server's disk reads are no part of what a load measures.
-export async function ServeFolder(folder) {
+// so that the server's disk reads are no part of what a load measures. Override(path),
+// where given, may answer a request itself: it resolves to { status, type, body }, or
+// to nothing for the file as it is.
+export async function ServeFolder(folder, Override = async () => undefined) {
     const root = normalize(folder);
     const files = new Map();
     const Read = async (file) => {
@@ -30,6 +32,11 @@ export async function ServeFolder(folder) {
     };
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        const answer = await Override(path);
+        if (answer) {
+            response.writeHead(answer.status, { 'Content-Type': answer.type, 'Cache-Control': 'no-store' }).end(answer.body);
+            return;
+        }
         const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
         if (!file.startsWith(root + sep)) {
             response.writeHead(403).end();
@@ -223,12 +230,13 @@ export function WebFolder() {
 
 // For a file of tests: the server and the browser, started before its tests and stopped
 // after them. Open(options) gives a fresh started page, as OpenPage does.
-export function PageFixture() {
+// Override is as for ServeFolder.
+export function PageFixture(Override = undefined) {
     const fixture = {
         Open: (options) => OpenPage(fixture.browser, fixture.server.url, options),
     };
     before(async () => {
-        fixture.server = await ServeFolder(WebFolder());
+        fixture.server = await ServeFolder(WebFolder(), Override);
         fixture.browser = await LaunchChromium();
     });
     after(async () => {

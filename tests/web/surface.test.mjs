@@ -5,7 +5,7 @@
 // device pixel ratio.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Choose, ModelState, PageFixture, PressOnSurface, ReadSurface } from './harness.mjs';
+import { ModelState, PageFixture, PressOnSurface, ReadSurface } from './harness.mjs';
 
 const site = PageFixture();
 
