@@ -99,13 +99,18 @@ export async function ReadSurface(page) {
 // The page as shown, decoded, with the device pixel ratio it was taken at.
 async function Screenshot(page) {
     const ratio = await page.evaluate(() => devicePixelRatio);
-    return { ratio, png: PNG.sync.read(await page.screenshot()) };
+    return { ratio, png: DecodePng(await page.screenshot()) };
 }
 
 // What is on the screen over the surface, in device pixels, from a screenshot.
 export async function ScreenshotSurface(page) {
     const box = await page.locator('#Image1').boundingBox();
     const { ratio, png } = await Screenshot(page);
+    return CropScreenshot(png, box, ratio);
+}
+
+// The part of a decoded screenshot under box (CSS pixels: x, y, width, height).
+export function CropScreenshot(png, box, ratio) {
     const left = Math.round(box.x * ratio);
     const top = Math.round(box.y * ratio);
     const width = Math.round(box.width * ratio);
@@ -114,6 +119,10 @@ export async function ScreenshotSurface(page) {
     for (let row = 0; row < height; ++row)
         png.data.copy(data, row * width * 4, ((top + row) * png.width + left) * 4, ((top + row) * png.width + left + width) * 4);
     return new Bitmap(width, height, ratio, data);
+}
+
+export function DecodePng(buffer) {
+    return PNG.sync.read(buffer);
 }
 
 function BlackRuns(from, to, isBlack) {
