@@ -13,13 +13,15 @@ function Result(outcome) {
 
 let loading = null;
 
-export function LoadModel() {
-    loading ??= Load();
+// wasmBinary: where given, a promise of the compiled model's bytes, fetched early by
+// the page; otherwise the loader fetches them itself.
+export function LoadModel(wasmBinary = undefined) {
+    loading ??= Load(wasmBinary);
     return loading;
 }
 
-async function Load() {
-    const wasm = await LoadTriangleModel();
+async function Load(wasmBinary) {
+    const wasm = await LoadTriangleModel(wasmBinary ? { wasmBinary: await wasmBinary } : {});
     return {
         SetVertex: (button, x, y) => wasm.SetVertex(button, x, y),
         ComputePerimeter: () => Result(wasm.ComputePerimeter()),

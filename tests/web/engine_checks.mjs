@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The checks every browser engine must pass, through real pointer input: the typical
-// use under ru-RU with its decimal comma, the aliased outline as stored and as shown,
-// and the browser's own reactions to presses on the surface (context menu,
-// auto-scroll, paste) kept off. Each engine's test file supplies a driver:
+// use under ru-RU with its decimal comma and the model fetched once, the aliased
+// outline as stored and as shown, and the browser's own reactions to presses on the
+// surface (context menu, auto-scroll, paste) kept off. Each engine's test file supplies a driver:
 //   evaluate(fn, arg)       runs fn(arg) in the page, resolves to its (awaited) result
 //   press(button, x, y)     a real press and release at surface position x, y (CSS px),
 //                           button 'left', 'middle' or 'right'
@@ -16,10 +16,13 @@ import { CropScreenshot, DecodePng, ReadSurface } from './harness.mjs';
 // Where the labels are written, and some room: text is anti-aliased, lines are not.
 const kLabelBoxes = [[40, 300, 100, 318], [300, 300, 369, 318], [170, 60, 230, 78]];
 
-const Ready = (driver) => driver.evaluate(() => new Promise((resolve) => {
+// Resolves once the page is wired.
+export const Ready = (driver) => driver.evaluate(() => new Promise((resolve) => {
     const Check = () => (performance.getEntriesByName('triangle-ready').length > 0 ? resolve(true) : setTimeout(Check, 20));
     Check();
 }));
+
+export const FetchesOfTheModel = () => performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith('/triangle_model.wasm')).length;
 
 const Value = (driver, id) => driver.evaluate((which) => document.getElementById(which).value, id);
 
@@ -42,6 +45,7 @@ export function EngineChecks(engine, Open) {
         const driver = await Open();
         try {
             assert.ok(await Ready(driver));
+            assert.equal(await driver.evaluate(FetchesOfTheModel), 1, 'the model is fetched once');
             assert.ok((await ReadSurface(driver)).allWhite(), 'the surface is white from the start');
             await driver.press('left', 40, 300);
             await driver.press('right', 300, 300);

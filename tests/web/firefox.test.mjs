@@ -2,9 +2,11 @@
 // The page in Debian's Firefox ESR, headless, driven over WebDriver BiDi by
 // puppeteer-core, under ru-RU, with auto-scroll and middle-button paste on as a user may
 // have them: the checks every engine must pass.
-import { after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
-import { EngineChecks } from './engine_checks.mjs';
+import { EngineChecks, Ready } from './engine_checks.mjs';
 import { ServeFolder, WebFolder } from './harness.mjs';
 
 let server;
@@ -29,10 +31,10 @@ after(async () => {
     await server?.close();
 });
 
-async function Open() {
+async function Open(url = server.url) {
     const page = await browser.newPage();
     await page.setViewport({ width: 500, height: 560 });
-    await page.goto(server.url);
+    await page.goto(url);
     const Surface = () => page.$eval('#Image1', (element) => {
         const box = element.getBoundingClientRect();
         return [box.left, box.top];
@@ -51,4 +53,19 @@ async function Open() {
     };
 }
 
-EngineChecks('Firefox', Open);
+EngineChecks('Firefox', () => Open());
+
+test('Firefox: opened as a file, the page works', async () => {
+    const driver = await Open(`file://${join(WebFolder(), 'index.html')}`);
+    try {
+        await Ready(driver);
+        await driver.press('left', 40, 300);
+        await driver.press('right', 300, 300);
+        await driver.press('middle', 170, 60);
+        await driver.click('#N1');
+        await driver.click('#N4');
+        assert.equal(await driver.evaluate(() => document.getElementById('Edit1').value), '805,893762558247');
+    } finally {
+        await driver.close();
+    }
+});

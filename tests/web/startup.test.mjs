@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { FetchesOfTheModel } from './engine_checks.mjs';
 import { ModelState, PageFixture, PressTriangle, ScreenshotSurface, WebFolder } from './harness.mjs';
 
 // What a test wants the server to answer in place of a file, by path; a held answer
@@ -107,6 +108,12 @@ test('the decimal separator from any language list, tags that are none skipped',
         const got = await page.evaluate(async (list) => (await import('./user_locale.js')).UserDecimalSeparator(list), languages);
         assert.equal(got, separator, JSON.stringify(languages));
     }
+    await context.close();
+});
+
+test('the model is fetched once, as soon as the page is parsed', async () => {
+    const { context, page } = await site.Open();
+    assert.equal(await page.evaluate(FetchesOfTheModel), 1);
     await context.close();
 });
 
