@@ -6,10 +6,35 @@
 #include "triangle.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QTabletEvent>
+#include <QTouchEvent>
 
 #include <cmath>
+
+namespace {
+
+// Shows on white and on black alike (4.6:1 against both), and is no colour the
+// drawing uses.
+constexpr QRgb kCursorColour = qRgb(0x1a, 0x73, 0xe8);
+constexpr int kCrosshairArm = 8;
+constexpr int kFocusFrame = 2;
+
+// A mouse event that Qt or the system made up from a touch or a pen, whose contact has
+// set its vertex already.
+bool MadeUpFromContact(const QMouseEvent& event)
+{
+    const QPointingDevice* device = event.pointingDevice();
+    return event.source() != Qt::MouseEventNotSynthesized && device
+        && (device->type() == QInputDevice::DeviceType::TouchScreen || device->type() == QInputDevice::DeviceType::Stylus
+            || device->type() == QInputDevice::DeviceType::Airbrush);
+}
+
+}  // namespace
 
 Surface::Surface(QWidget* parent)
     : QWidget(parent)
@@ -19,6 +44,8 @@ Surface::Surface(QWidget* parent)
     // A right press sets vertex 2; it must not also open a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
     setFixedSize(kSize, kSize);
+    // Touch and pen contacts set vertices by turn; Qt then makes no mouse press of them.
+    setAttribute(Qt::WA_AcceptTouchEvents);
     [[maybe_unused]] static const bool accessibleRegistered = (QAccessible::installFactory(SurfaceAccessibleFactory), true);
     canvas_.onChanged = [this](const QRect& area) { update(area); };
     WatchParent();
@@ -34,11 +61,54 @@ void Surface::WatchParent()
 
 bool Surface::event(QEvent* event)
 {
-    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
-        parentWidget()->removeEventFilter(this);
-    else if (event->type() == QEvent::ParentChange)
+    switch (event->type()) {
+    case QEvent::ParentAboutToChange:
+        if (parentWidget())
+            parentWidget()->removeEventFilter(this);
+        break;
+    case QEvent::ParentChange:
         WatchParent();
+        break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (Touch(*static_cast<QTouchEvent*>(event)))
+            return true;
+        break;
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        if (Tablet(*static_cast<QTabletEvent*>(event)))
+            return true;
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
+}
+
+bool Surface::Touch(QTouchEvent& event)
+{
+    // Every finger that comes down on a touch screen is a contact of its own; moving
+    // one sets nothing. A touchpad's fingers move the pointer, and its clicks come as
+    // the mouse's: accepted here, they are made into no further press.
+    if (event.device() && event.device()->type() == QInputDevice::DeviceType::TouchScreen)
+        for (const QEventPoint& point : event.points())
+            if (point.state() == QEventPoint::State::Pressed)
+                Report(input_.Contact(point.position().x(), point.position().y()), event.modifiers());
+    event.accept();
+    return true;
+}
+
+bool Surface::Tablet(QTabletEvent& event)
+{
+    // The tip, the eraser and a barrel button alike; a second button pressed while one
+    // is down is no new contact.
+    if (event.type() == QEvent::TabletPress && event.buttons() == event.button())
+        Report(input_.Contact(event.position().x(), event.position().y()), event.modifiers());
+    event.accept();
+    return true;
 }
 
 QPointF Surface::PositionOnSurface(const QMouseEvent& event, const QWidget& receiver) const
@@ -57,6 +127,8 @@ bool Surface::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
+        if (MadeUpFromContact(*mouse))
+            return QWidget::eventFilter(watched, event);
         if (Press(mouse->button(), mouse->modifiers(), PositionOnSurface(*mouse, *parentWidget()))) {
             event->accept();
             return true;
@@ -79,10 +151,110 @@ void Surface::paintEvent(QPaintEvent* event)
     const QRectF dirty = event->rect();
     if (canvas_.blank()) {
         painter.fillRect(dirty, Qt::white);
+    } else {
+        const qreal ratio = canvas_.devicePixelRatio();
+        painter.drawImage(dirty, canvas_.image(), QRectF(dirty.topLeft() * ratio, dirty.size() * ratio));
+    }
+    if (!hasFocus())
+        return;
+    // Over the bitmap, never into it: the drawing's pixels stay what the commands made.
+    const VertexInput::Point at = input_.cursor();
+    painter.fillRect(QRect(at.x - kCrosshairArm, at.y, 2 * kCrosshairArm + 1, 1), QColor(kCursorColour));
+    painter.fillRect(QRect(at.x, at.y - kCrosshairArm, 1, 2 * kCrosshairArm + 1), QColor(kCursorColour));
+    // The style's focus frame, its outline only: some styles also tint what it frames.
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = rect();
+    frame.backgroundColor = Qt::white;
+    painter.setClipRegion(QRegion(rect()) - QRegion(rect().adjusted(kFocusFrame, kFocusFrame, -kFocusFrame, -kFocusFrame)));
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
+QRect Surface::CrosshairArea(VertexInput::Point at)
+{
+    return {at.x - kCrosshairArm, at.y - kCrosshairArm, 2 * kCrosshairArm + 1, 2 * kCrosshairArm + 1};
+}
+
+QString Surface::cursorText() const
+{
+    return QString::number(input_.cursor().x) + QLatin1Char(',') + QString::number(input_.cursor().y);
+}
+
+void Surface::MoveCursor(VertexInput::Point from)
+{
+    if (input_.cursor() == from)
+        return;
+    update(CrosshairArea(from));
+    update(CrosshairArea(input_.cursor()));
+    QAccessibleValueChangeEvent changed(this, cursorText());
+    QAccessible::updateAccessibility(&changed);
+}
+
+void Surface::keyPressEvent(QKeyEvent* event)
+{
+    using Key = VertexInput::Key;
+    Key key;
+    switch (event->key()) {
+    case Qt::Key_Left: key = Key::Left; break;
+    case Qt::Key_Right: key = Key::Right; break;
+    case Qt::Key_Up: key = Key::Up; break;
+    case Qt::Key_Down: key = Key::Down; break;
+    // The main row's and the keypad's alike.
+    case Qt::Key_1: key = Key::Vertex1; break;
+    case Qt::Key_2: key = Key::Vertex2; break;
+    case Qt::Key_3: key = Key::Vertex3; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: key = Key::NextVertex; break;
+    default:
+        QWidget::keyPressEvent(event);
         return;
     }
-    const qreal ratio = canvas_.devicePixelRatio();
-    painter.drawImage(dirty, canvas_.image(), QRectF(dirty.topLeft() * ratio, dirty.size() * ratio));
+    const VertexInput::Point from = input_.cursor();
+    Report(input_.KeyPress(key, event->modifiers().testFlag(Qt::ShiftModifier)), event->modifiers());
+    MoveCursor(from);
+    event->accept();
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* event)
+{
+    // Tracked only while focused: pointing moves the keyboard's cursor, so that a
+    // trackpad without a middle button can point, then press 3.
+    if (hasFocus()) {
+        const VertexInput::Point from = input_.cursor();
+        const QPointF at = PositionOnSurface(*event, *this);
+        input_.PointAt(at.x(), at.y());
+        MoveCursor(from);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void Surface::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    setMouseTracking(true);
+    if (!help_.isEmpty())
+        setAccessibleDescription(help_);
+    update();
+}
+
+void Surface::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    setMouseTracking(false);
+    update();
+}
+
+void Surface::Report(const std::optional<VertexInput::Set>& set, Qt::KeyboardModifiers modifiers)
+{
+    if (!set)
+        return;
+    emit mouseDown(set->button, modifiers, set->at.x, set->at.y);
+    // Qt 6.4 has no announcement event: a screen reader reads the change of the
+    // focused object's description.
+    if (help_.isEmpty())
+        help_ = accessibleDescription();
+    setAccessibleDescription(QStringLiteral("Вершина %1: %2,%3").arg(set->vertex()).arg(set->at.x).arg(set->at.y));
 }
 
 void Surface::mousePressEvent(QMouseEvent* event)
@@ -93,7 +265,8 @@ void Surface::mousePressEvent(QMouseEvent* event)
     }
     // While a button is held, Qt's implicit grab sends every further press here, even
     // one far outside the window; Press() drops those.
-    Press(event->button(), event->modifiers(), PositionOnSurface(*event, *this));
+    if (!MadeUpFromContact(*event))
+        Press(event->button(), event->modifiers(), PositionOnSurface(*event, *this));
     event->accept();
 }
 
@@ -106,11 +279,7 @@ bool Surface::Press(Qt::MouseButton qtButton, Qt::KeyboardModifiers modifiers, Q
     case Qt::MiddleButton: button = mbMiddle; break;
     default: return false;
     }
-    // Under fractional scaling positions are fractional: 368.6 is still pixel 368.
-    const double x = std::floor(position.x());
-    const double y = std::floor(position.y());
-    if (x < 0 || y < 0 || x >= kSize || y >= kSize)
-        return false;
-    emit mouseDown(button, modifiers, static_cast<int>(x), static_cast<int>(y));
-    return true;
+    const std::optional<VertexInput::Set> set = input_.MousePress(button, position.x(), position.y());
+    Report(set, modifiers);
+    return set.has_value();
 }

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The drawing surface: a fixed 369 x 369 canvas shown one to one. It repaints from the
 // canvas bitmap, so what was drawn survives covering, minimising and restoring, and
-// it reports mouse presses as vertex button codes with whole-pixel positions, always
-// within 0..368: a press is the surface's exactly when its floored position is on it.
+// it reports every input that sets a vertex (mouse presses, touch and pen contacts,
+// keys at its cursor, by the rule of VertexInput) as the vertex's button code with a
+// whole-pixel position, always within 0..368.
+// While it has keyboard focus it shows its cursor, a cross-hair through one pixel, and
+// the style's focus frame, both painted over the bitmap, never into it. Each vertex set
+// is told to screen readers as its accessible description, "Вершина N: x,y".
 #pragma once
 
 #include "canvas.h"
+#include "vertex_input.h"
 
 #include <QWidget>
+
+class QTabletEvent;
+class QTouchEvent;
 
 class Surface : public QWidget {
     Q_OBJECT
@@ -22,6 +30,10 @@ public:
 
     QSize sizeHint() const override { return {kSize, kSize}; }
 
+    // The keyboard's cursor, and as screen readers are given it, "x,y".
+    VertexInput::Point cursor() const { return input_.cursor(); }
+    QString cursorText() const;
+
 signals:
     // button is mbLeft, mbRight or mbMiddle.
     void mouseDown(int button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -32,13 +44,27 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Reports the press at a surface-relative position when it lies on the surface.
     bool Press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
+    // Touch-screen and tablet contacts.
+    bool Touch(QTouchEvent& event);
+    bool Tablet(QTabletEvent& event);
+    // Reports a vertex set and tells screen readers about it.
+    void Report(const std::optional<VertexInput::Set>& set, Qt::KeyboardModifiers modifiers);
+    void MoveCursor(VertexInput::Point from);
+    static QRect CrosshairArea(VertexInput::Point at);
     // receiver is the surface itself or its parent.
     QPointF PositionOnSurface(const QMouseEvent& event, const QWidget& receiver) const;
     void WatchParent();
 
     Canvas canvas_{kSize, kSize};
+    VertexInput input_;
+    // The description that tells how to set vertices, given back when focus returns.
+    QString help_;
 };

@@ -76,7 +76,12 @@ void AccessibilityTest::surfaceIsANamedCanvas()
     QAccessibleInterface* iface = Accessible(f.ui().Image1);
     QCOMPARE(iface->role(), QAccessible::Canvas);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Поле рисования"));
-    QCOMPARE(iface->text(QAccessible::Description), f.ui().Label3->text());
+    // The instruction line, then how the keys set vertices: no new text on the form.
+    const QString description = iface->text(QAccessible::Description);
+    QVERIFY(description.startsWith(f.ui().Label3->text() + QStringLiteral(". С клавиатуры: ")));
+    for (const char* key : {"стрелки", "Shift", "1, 2 и 3", "Enter", "пробел"})
+        QVERIFY2(description.contains(QString::fromUtf8(key)), key);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("184,184"));
 }
 
 void AccessibilityTest::menuItemsKeepTheirCaptions()

@@ -163,8 +163,13 @@ void FormTest::focusAndTabOrder()
     QTest::keyClick(f.ui().Edit1, Qt::Key_Tab);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), f.ui().Edit2, kWaitMs);
     QTest::keyClick(f.ui().Edit2, Qt::Key_Tab);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), f.ui().Image1, kWaitMs);
+    QTest::keyClick(f.ui().Image1, Qt::Key_Tab);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), f.ui().Edit1, kWaitMs);
-    QCOMPARE(f.ui().Image1->focusPolicy(), Qt::NoFocus);
+    // A press on the surface sets a vertex and leaves focus where it was.
+    QTest::mouseClick(f.ui().Image1, Qt::LeftButton, {}, QPoint(5, 6));
+    QCOMPARE(TriangleState.X1, 5);
+    QCOMPARE(QApplication::focusWidget(), f.ui().Edit1);
 }
 
 void FormTest::backgroundIsPlatformFace()
