@@ -225,26 +225,36 @@ const Checks = async (page) => [
     ...await Violations(page, { context: { exclude: [['#Label3']] }, options: { runOnly: ['color-contrast'] } }),
 ];
 
-test('axe-core finds no violation: at start, with the menu open, with the error box up', async () => {
+test('axe-core finds no violation: at start, with the menu open, with the surface focused, with the error box up', async () => {
     const { context, page } = await site.Open();
     assert.deepEqual(await Checks(page), []);
     assert.deepEqual(await Violations(page, { options: { runOnly: ['color-contrast'] } }), ['color-contrast: #Label3']);
     await page.click('#N1');
     assert.deepEqual(await Checks(page), []);
     await page.keyboard.press('Escape');
+    // The surface focused from the keys, its cursor shown, after a vertex was told.
+    await page.focus('#Edit2');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Image1');
+    await page.keyboard.press('3');
+    assert.deepEqual(await Checks(page), []);
     await SetTriangle(page, 0, 0, 46340, 0, 65536, 1);
     await Choose(page, 'Площадь');
     await page.getByRole('alertdialog').waitFor();
     assert.deepEqual(await Checks(page), []);
-    // The surface is named and described; the boxes are labelled by their captions.
+    // The surface is named, and described by the instruction line and how the keys set
+    // vertices; the boxes are labelled by their captions.
     const snapshot = await page.evaluate(() => [
         document.getElementById('Image1').getAttribute('role'),
         document.getElementById('Image1').getAttribute('aria-label'),
-        document.getElementById(document.getElementById('Image1').getAttribute('aria-describedby')).textContent,
+        document.getElementById('Image1').getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent),
         [...document.getElementById('Edit1').labels].map((l) => l.textContent),
         [...document.getElementById('Edit2').labels].map((l) => l.textContent),
     ]);
-    assert.deepEqual(snapshot, ['img', 'Поле рисования', 'Задайте кординаты треугольника нажатием кнопок мыши', ['Периметр'], ['Площадь']]);
+    assert.deepEqual(snapshot.slice(0, 2), ['slider', 'Поле рисования']);
+    assert.equal(snapshot[2][0], 'Задайте кординаты треугольника нажатием кнопок мыши');
+    assert.match(snapshot[2][1], /^С клавиатуры: стрелки .* Shift .* 1, 2 и 3 .* Enter и пробел /);
+    assert.deepEqual(snapshot.slice(3), [['Периметр'], ['Площадь']]);
     await context.close();
 });
 

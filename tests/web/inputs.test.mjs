@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: MIT
+// Every vertex without a three-button mouse, through real input from Chromium's
+// DevTools protocol: taps on a touch screen, a pen, the keys alone with the menu, the
+// turn after a right press, what the live region tells, and the form on a 360-pixel
+// phone, scaled as one with the outline still aliased.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { ModelState, PageFixture, ReadSurface, ScreenshotSurface } from './harness.mjs';
+
+const site = PageFixture();
+
+const kTypical = [[40, 300], [300, 300], [170, 60]];
+const Vertices = async (page) => {
+    const s = await ModelState(page);
+    return [[s.X1, s.Y1], [s.X2, s.Y2], [s.X3, s.Y3]];
+};
+const Told = (page) => page.evaluate(() => document.getElementById('Image1Announcer').textContent.trim());
+const Active = (page) => page.evaluate(() => document.activeElement.id);
+
+// Where surface pixel x, y is on the page, inside the pixel, at the form's scale.
+async function OnSurface(page, x, y) {
+    const box = await page.locator('#Image1').boundingBox();
+    const scale = await page.evaluate(() => {
+        const client = document.querySelector('.client');
+        return client.getBoundingClientRect().width / client.offsetWidth;
+    });
+    return [box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale];
+}
+
+async function Tap(page, x, y) {
+    const [px, py] = await OnSurface(page, x, y);
+    await page.touchscreen.tap(px, py);
+}
+
+async function TapMenu(page, id) {
+    const Centre = async (selector) => {
+        const box = await page.locator(selector).boundingBox();
+        return [box.x + box.width / 2, box.y + box.height / 2];
+    };
+    await page.touchscreen.tap(...await Centre('#N1'));
+    await page.locator(`#${id}`).waitFor();
+    await page.touchscreen.tap(...await Centre(`#${id}`));
+}
+
+test('the typical use by touch taps, the menu tapped too', async () => {
+    const { context, page, problems } = await site.Open({ hasTouch: true, locale: 'ru-RU' });
+    await page.evaluate(() => {
+        self.defaults = [];
+        for (const type of ['contextmenu', 'selectstart', 'dragstart'])
+            addEventListener(type, (event) => self.defaults.push(`${type} ${event.defaultPrevented ? 'prevented' : 'allowed'}`));
+    });
+    for (const [x, y] of kTypical)
+        await Tap(page, x, y);
+    // One vertex a tap, none again from the mouse events the browser makes of it.
+    assert.deepEqual(await Vertices(page), kTypical);
+    assert.equal(await Active(page), 'Edit1', 'a tap does not move focus');
+    await TapMenu(page, 'N2');
+    await TapMenu(page, 'N4');
+    await TapMenu(page, 'N3');
+    assert.equal(await page.inputValue('#Edit1'), '805,893762558247');
+    assert.equal(await page.inputValue('#Edit2'), '31200');
+    assert.ok(!(await ReadSurface(page)).allWhite(), 'drawn');
+    // A swipe across the surface scrolls nothing and sets nothing more; a long press
+    // opens no menu.
+    const cdp = await context.newCDPSession(page);
+    const [sx, sy] = await OnSurface(page, 100, 100);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: sx, y: sy }] });
+    for (let i = 1; i <= 10; ++i)
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: sx + 5 * i, y: sy - 20 * i }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    assert.deepEqual(await Vertices(page), [[100, 100], [300, 300], [170, 60]]);
+    assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
+    assert.deepEqual((await page.evaluate(() => self.defaults)).filter((entry) => entry.endsWith('allowed')), []);
+    // A fourth tap takes vertex 2: the turn goes on from the last one set.
+    await Tap(page, 10, 20);
+    assert.deepEqual((await Vertices(page))[1], [10, 20]);
+    assert.deepEqual(problems, []);
+    await context.close();
+});
+
+test('two fingers down together set two vertices', async () => {
+    const { context, page } = await site.Open({ hasTouch: true });
+    const cdp = await context.newCDPSession(page);
+    const [ax, ay] = await OnSurface(page, 40, 300);
+    const [bx, by] = await OnSurface(page, 300, 300);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: ax, y: ay, id: 1 }, { x: bx, y: by, id: 2 }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    assert.deepEqual((await Vertices(page)).slice(0, 2), [[40, 300], [300, 300]]);
+    await context.close();
+});
+
+test('the typical use by pen, its barrel button counted as its tip', async () => {
+    const { context, page } = await site.Open({ locale: 'ru-RU' });
+    const cdp = await context.newCDPSession(page);
+    const Pen = async (x, y, button = 'left') => {
+        const [px, py] = await OnSurface(page, x, y);
+        const common = { x: px, y: py, button, clickCount: 1, pointerType: 'pen' };
+        await cdp.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: px, y: py, pointerType: 'pen' });
+        await cdp.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...common, buttons: button === 'left' ? 1 : 2 });
+        await cdp.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...common, buttons: 0 });
+    };
+    await Pen(40, 300);
+    await Pen(300, 300, 'right');
+    await Pen(170, 60);
+    assert.deepEqual(await Vertices(page), kTypical);
+    await page.click('#N1');
+    await page.click('#N4');
+    await page.click('#N1');
+    await page.click('#N3');
+    assert.equal(await page.inputValue('#Edit1'), '805,893762558247');
+    assert.equal(await page.inputValue('#Edit2'), '31200');
+    await context.close();
+});
+
+test('the typical use by keys alone, the menu included, each vertex told', async () => {
+    const { context, page, problems } = await site.Open({ locale: 'ru-RU' });
+    const Keys = async (key, count) => {
+        for (let i = 0; i < count; ++i)
+            await page.keyboard.press(key);
+    };
+    // Focus starts in the perimeter box; the surface follows the area box.
+    assert.equal(await Active(page), 'Edit1');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    assert.equal(await Active(page), 'Image1');
+    assert.equal(await page.getAttribute('#Image1', 'aria-valuetext'), '184,184');
+    await Keys('Shift+ArrowLeft', 14);
+    await Keys('ArrowLeft', 4);
+    await Keys('Shift+ArrowDown', 11);
+    await Keys('ArrowDown', 6);
+    assert.equal(await page.getAttribute('#Image1', 'aria-valuetext'), '40,300');
+    await page.keyboard.press('1');
+    assert.equal(await Told(page), 'Вершина 1: 40,300');
+    await Keys('Shift+ArrowRight', 26);
+    await page.keyboard.press('2');
+    assert.equal(await Told(page), 'Вершина 2: 300,300');
+    await Keys('Shift+ArrowLeft', 13);
+    await Keys('Shift+ArrowUp', 24);
+    await page.keyboard.press('3');
+    assert.equal(await Told(page), 'Вершина 3: 170,60');
+    assert.deepEqual(await Vertices(page), kTypical);
+    assert.equal(await page.getAttribute('#Image1Announcer', 'aria-live'), 'polite');
+    // Arrows, Space and Enter are the surface's: the page did not scroll.
+    assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0]);
+    // Back to the menu's title, a tab stop, and the three commands from the keys.
+    await Keys('Shift+Tab', 3);
+    assert.equal(await Active(page), 'N1');
+    const Command = async (downs) => {
+        await page.keyboard.press('Enter');
+        await Keys('ArrowDown', downs);
+        await page.keyboard.press('Enter');
+    };
+    await Command(0);
+    await Command(2);
+    await Command(1);
+    assert.equal(await page.inputValue('#Edit1'), '805,893762558247');
+    assert.equal(await page.inputValue('#Edit2'), '31200');
+    assert.ok(!(await ReadSurface(page)).allWhite(), 'drawn');
+    assert.deepEqual(problems, []);
+    await context.close();
+});
+
+test('after a right press a tap sets vertex 3, and Enter then vertex 1', async () => {
+    const { context, page } = await site.Open({ hasTouch: true });
+    const [rx, ry] = await OnSurface(page, 300, 300);
+    await page.mouse.click(rx, ry, { button: 'right' });
+    assert.equal(await Told(page), 'Вершина 2: 300,300');
+    await Tap(page, 170, 60);
+    assert.equal(await Told(page), 'Вершина 3: 170,60');
+    await page.focus('#Edit2');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    assert.equal(await Told(page), 'Вершина 1: 184,184');
+    // The same vertex again is told again: the region's text changes.
+    await page.keyboard.press('1');
+    const again = await page.evaluate(() => document.getElementById('Image1Announcer').textContent);
+    assert.equal(again, 'Вершина 1: 184,184\u00a0');
+    assert.deepEqual(await Vertices(page), [[184, 184], [300, 300], [170, 60]]);
+    await context.close();
+});
+
+test('while the surface has focus, the pointer moves its cursor; a press moves no focus', async () => {
+    const { context, page } = await site.Open();
+    const [px, py] = await OnSurface(page, 60, 70);
+    await page.mouse.move(px, py);
+    assert.equal(await page.getAttribute('#Image1', 'aria-valuetext'), '184,184');
+    await page.focus('#Edit2');
+    await page.keyboard.press('Tab');
+    await page.mouse.move(px + 1, py + 1);
+    assert.equal(await page.getAttribute('#Image1', 'aria-valuetext'), '61,71');
+    // A trackpad without a middle button: point, then press 3.
+    await page.keyboard.press('3');
+    assert.deepEqual((await Vertices(page))[2], [61, 71]);
+    await page.focus('#Edit1');
+    await page.mouse.click(px, py);
+    assert.equal(await Active(page), 'Edit1');
+    await context.close();
+});
+
+for (const ratio of [1, 2]) {
+    test(`the cursor shows over the drawing only while the surface has focus, at ratio ${ratio}`, async () => {
+        const { context, page } = await site.Open({ deviceScaleFactor: ratio });
+        const blue = [0x1a, 0x73, 0xe8];
+        let shown = await ScreenshotSurface(page);
+        assert.ok(shown.allWhite(), 'no cursor before focus');
+        await page.focus('#Edit2');
+        await page.keyboard.press('Tab');
+        shown = await ScreenshotSurface(page);
+        for (const [x, y] of [[184, 184], [176, 184], [192, 184], [184, 176], [184, 192]])
+            assert.deepEqual(shown.at(Math.floor((x + 0.5) * ratio), Math.floor((y + 0.5) * ratio)), blue, `cross-hair at ${x},${y}`);
+        assert.ok(shown.isWhite(Math.floor(175.5 * ratio), Math.floor(184.5 * ratio)));
+        assert.ok(shown.isWhite(Math.floor(186.5 * ratio), Math.floor(186.5 * ratio)));
+        // The bitmap holds none of it.
+        assert.ok((await ReadSurface(page)).allWhite());
+        await page.keyboard.press('Tab');
+        assert.notEqual(await Active(page), 'Image1');
+        assert.ok((await ScreenshotSurface(page)).allWhite(), 'every pixel the drawing\'s again');
+        if (process.env.TRIANGLE_SHOTS) {
+            await page.focus('#Edit2');
+            await page.keyboard.press('Tab');
+            await page.screenshot({ path: `${process.env.TRIANGLE_SHOTS}/page-focused-${ratio}.png` });
+        }
+        await context.close();
+    });
+}
+
+test('on a 360-pixel phone the whole form fits, scaled as one, taps and outline exact', async () => {
+    const { context, page } = await site.Open({
+        viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: 'ru-RU',
+    });
+    const fit = await page.evaluate(() => ({
+        scrollWidth: document.documentElement.scrollWidth,
+        width: document.documentElement.clientWidth,
+        form: document.getElementById('Form1').getBoundingClientRect().right,
+        scale: document.querySelector('.client').getBoundingClientRect().width / 386,
+    }));
+    assert.ok(fit.scrollWidth <= fit.width, `no sideways scrolling: ${fit.scrollWidth} > ${fit.width}`);
+    assert.ok(fit.form <= 360.5, `the form within the screen: ${fit.form}`);
+    assert.ok(Math.abs(fit.scale - 360 / 386) < 1e-3, `scaled as one: ${fit.scale}`);
+    for (const [x, y] of kTypical)
+        await Tap(page, x, y);
+    assert.deepEqual(await Vertices(page), kTypical);
+    // The last surface pixel is still the surface's.
+    await Tap(page, 368, 368);
+    assert.deepEqual((await Vertices(page))[0], [368, 368]);
+    await Tap(page, 300, 300);
+    await Tap(page, 170, 60);
+    await Tap(page, 40, 300);
+    await TapMenu(page, 'N2');
+    await TapMenu(page, 'N4');
+    assert.equal(await page.inputValue('#Edit1'), '805,893762558247');
+    // Aliased, 3 surface pixels across at 2 x 360/386 device pixels each: 5 or 6 of them.
+    const ratio = 2 * fit.scale;
+    const stored = await ReadSurface(page);
+    assert.equal(stored.width, Math.ceil(369 * ratio));
+    stored.ratio = ratio;
+    const shown = await ScreenshotSurface(page);
+    for (const [name, bitmap] of [['stored', stored], ['on the screen', shown]]) {
+        bitmap.ratio = bitmap.width / 369;
+        // The labels' opaque boxes begin inside a device pixel at this ratio: their
+        // edges, like their text, may blend; so may the surface's own edge with the
+        // form where the scaled surface begins inside a device pixel.
+        const edges = [[0, 0, 369, 1], [0, 368, 369, 369], [0, 0, 1, 369], [368, 0, 369, 369]];
+        assert.deepEqual(bitmap.greyPixels([[39, 299, 100, 318], [299, 299, 369, 318], [169, 59, 230, 78], ...edges]).slice(0, 5), [], `no grey ${name}`);
+        for (const x of [100, 170, 250]) {
+            const runs = bitmap.blackRunsInColumn(Math.floor((x + 0.5) * bitmap.ratio), Math.floor(290 * bitmap.ratio), Math.ceil(310 * bitmap.ratio));
+            assert.equal(runs.length, 1, `one line ${name} at x ${x}`);
+            assert.ok([5, 6].includes(runs[0]), `width ${runs[0]} ${name} at x ${x}`);
+        }
+    }
+    if (process.env.TRIANGLE_SHOTS)
+        await page.screenshot({ path: `${process.env.TRIANGLE_SHOTS}/page-phone.png` });
+    await context.close();
+});
