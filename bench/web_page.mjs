@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The web edition's size and speed in headless Chromium, from a server on 127.0.0.1:
-// - the whole transfer of one load, each file compressed with gzip -9;
+// - the whole app, every file of the folder (what the service worker precaches, the
+//   manifest, the worker and the icons among them) compressed with gzip -9, and what
+//   the page's own first load takes of it;
 // - from navigation start to the first paint, which already shows the surface white,
 //   and to the first frame after the model is loaded, the form wired and the surface
 //   cleared, over fresh loads;
 // - each menu command from its click to the changed box or pixels, in batches.
 //
 // usage: node bench/web_page.mjs [WEB_DIR] [LOADS]   (after cmake --workflow --preset web)
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { LaunchChromium, PressTriangle, ServeFolder } from '../tests/web/harness.mjs';
 
@@ -35,27 +39,30 @@ const kMarkPaintAfterReady = () => {
 const server = await ServeFolder(folder);
 const browser = await LaunchChromium();
 try {
-    // Size: every response of one load.
-    const sizes = [];
+    // Size: every file of the app, and which of them the page's first load fetches.
+    const loaded = new Set();
     {
         const context = await browser.newContext();
         const page = await context.newPage();
-        page.on('response', async (response) => {
-            const body = await response.body().catch(() => null);
-            if (body)
-                sizes.push({ file: new URL(response.url()).pathname.slice(1) || 'index.html', raw: body.length, gzip: gzipSync(body, { level: 9 }).length });
-        });
+        page.on('response', (response) => loaded.add(new URL(response.url()).pathname.slice(1) || 'index.html'));
         await page.goto(server.url);
         await page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0);
         await page.waitForLoadState('networkidle');
         await context.close();
     }
+    const sizes = readdirSync(folder).map((file) => {
+        const body = readFileSync(join(folder, file));
+        return { file, raw: body.length, gzip: gzipSync(body, { level: 9 }).length, loaded: loaded.has(file) };
+    });
     sizes.sort((a, b) => b.gzip - a.gzip);
-    console.log('file                          bytes     gzip -9');
-    for (const { file, raw, gzip } of sizes)
-        console.log(`${file.padEnd(28)} ${String(raw).padStart(7)} ${String(gzip).padStart(10)}`);
-    const total = sizes.reduce((sum, s) => ({ raw: sum.raw + s.raw, gzip: sum.gzip + s.gzip }), { raw: 0, gzip: 0 });
-    console.log(`${'whole transfer'.padEnd(28)} ${String(total.raw).padStart(7)} ${String(total.gzip).padStart(10)}  (${(total.gzip / 1024).toFixed(1)} KiB compressed; goal 150 KB)`);
+    console.log('file                          bytes     gzip -9   in the first load');
+    for (const { file, raw, gzip, loaded: inLoad } of sizes)
+        console.log(`${file.padEnd(28)} ${String(raw).padStart(7)} ${String(gzip).padStart(10)}   ${inLoad ? 'yes' : ''}`);
+    const Sum = (list) => list.reduce((sum, s) => ({ raw: sum.raw + s.raw, gzip: sum.gzip + s.gzip }), { raw: 0, gzip: 0 });
+    const total = Sum(sizes);
+    const load = Sum(sizes.filter((s) => s.loaded));
+    console.log(`${'the whole app'.padEnd(28)} ${String(total.raw).padStart(7)} ${String(total.gzip).padStart(10)}  (${(total.gzip / 1024).toFixed(1)} KiB compressed; goal 150 KB)`);
+    console.log(`${'the first load of the page'.padEnd(28)} ${String(load.raw).padStart(7)} ${String(load.gzip).padStart(10)}  (${(load.gzip / 1024).toFixed(1)} KiB compressed)`);
 
     // Load: fresh contexts, nothing cached.
     const ready = [];

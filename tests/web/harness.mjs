@@ -16,6 +16,8 @@ const kTypes = {
     '.js': 'text/javascript; charset=utf-8',
     '.wasm': 'application/wasm',
     '.svg': 'image/svg+xml',
+    '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 
 // Serves folder on an ephemeral port; resolves to { url, close }. Files are read once,
@@ -58,12 +60,20 @@ export async function ServeFolder(folder, Override = async () => undefined) {
 }
 
 // Chromium's sandbox cannot start as root, the only case it is turned off.
+const ChromiumOptions = () => ({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
+});
+
 export function LaunchChromium() {
-    return chromium.launch({
-        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-        headless: true,
-        args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
-    });
+    return chromium.launch(ChromiumOptions());
+}
+
+// Chromium on a profile of its own in folder, as a user's browser is (not incognito);
+// options go to the context.
+export function LaunchChromiumProfile(folder, options = {}) {
+    return chromium.launchPersistentContext(folder, { ...ChromiumOptions(), ...options });
 }
 
 // A page of the built edition, loaded and started: the model wired and the surface
