@@ -8,7 +8,7 @@ import { appendFile, cp, mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { Choose, LaunchChromium, LaunchChromiumProfile, PressTriangle, ServeFolder, WebFolder } from './harness.mjs';
+import { Choose, ContentType, LaunchChromium, LaunchChromiumProfile, PressTriangle, ServeFolder, WaitFor, WebFolder } from './harness.mjs';
 
 const kSource = new URL('../../web/', import.meta.url).pathname;
 let folder;
@@ -16,11 +16,10 @@ let server;
 let browser;
 
 // The folder as it is on the disk at each request, as a server of a rebuilt page.
-const kTypes = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
 async function FromDisk(path) {
     const file = join(folder, path.endsWith('/') ? `${path}index.html` : path);
     try {
-        return { status: 200, type: kTypes[file.slice(file.lastIndexOf('.'))] ?? 'application/octet-stream', body: await readFile(file) };
+        return { status: 200, type: ContentType(file), body: await readFile(file) };
     } catch {
         return { status: 404, type: 'text/plain', body: 'Not found' };
     }
@@ -50,16 +49,6 @@ async function FirstVisit() {
     await page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 30000 });
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
     return { context, page };
-}
-
-// Polls Probe() until it resolves to true, for up to 30 seconds.
-async function WaitFor(what, Probe) {
-    for (let i = 0; i < 300; ++i) {
-        if (await Probe())
-            return;
-        await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-    throw new Error(`timed out waiting for ${what}`);
 }
 
 const Ready = (page) => page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 30000 });

@@ -20,6 +20,23 @@ const kTypes = {
     '.webmanifest': 'application/manifest+json',
 };
 
+// The type a file is served as.
+export function ContentType(file) {
+    return kTypes[extname(file)] ?? 'application/octet-stream';
+}
+
+// Polls Probe() until it resolves to something true, which it returns, for up to 30
+// seconds; a Probe that throws counts as false.
+export async function WaitFor(what, Probe) {
+    for (let i = 0; i < 300; ++i) {
+        const value = await Probe().catch(() => false);
+        if (value)
+            return value;
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    throw new Error(`timed out waiting for ${what}`);
+}
+
 // Serves folder on an ephemeral port; resolves to { url, close }. Files are read once,
 // so that the server's disk reads are no part of what a load measures. Override(path),
 // where given, may answer a request itself: it resolves to { status, type, body }, or
@@ -46,7 +63,7 @@ export async function ServeFolder(folder, Override = async () => undefined) {
         }
         try {
             const body = await Read(file);
-            response.writeHead(200, { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-store' });
+            response.writeHead(200, { 'Content-Type': ContentType(file), 'Cache-Control': 'no-store' });
             response.end(body);
         } catch {
             response.writeHead(404).end();

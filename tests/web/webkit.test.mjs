@@ -13,7 +13,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 import { EngineChecks } from './engine_checks.mjs';
-import { ServeFolder, WebFolder } from './harness.mjs';
+import { ServeFolder, WaitFor, WebFolder } from './harness.mjs';
 
 const kMiniBrowser = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const kButtons = { left: 1, middle: 2, right: 3 };
@@ -23,17 +23,6 @@ let server;
 let scratch;
 let display;
 const processes = [];
-
-// Polls Probe() until it resolves to something true, for up to 30 seconds.
-async function WaitFor(what, Probe) {
-    for (let i = 0; i < 300; ++i) {
-        const value = await Probe().catch(() => false);
-        if (value)
-            return value;
-        await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-    throw new Error(`timed out waiting for ${what}`);
-}
 
 function FreePort() {
     return new Promise((resolve) => {
