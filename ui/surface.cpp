@@ -73,22 +73,20 @@ bool Surface::event(QEvent* event)
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-        if (Touch(*static_cast<QTouchEvent*>(event)))
-            return true;
-        break;
+        Touch(*static_cast<QTouchEvent*>(event));
+        return true;
     case QEvent::TabletPress:
     case QEvent::TabletMove:
     case QEvent::TabletRelease:
-        if (Tablet(*static_cast<QTabletEvent*>(event)))
-            return true;
-        break;
+        Tablet(*static_cast<QTabletEvent*>(event));
+        return true;
     default:
         break;
     }
     return QWidget::event(event);
 }
 
-bool Surface::Touch(QTouchEvent& event)
+void Surface::Touch(QTouchEvent& event)
 {
     // Every finger that comes down on a touch screen is a contact of its own; moving
     // one sets nothing. A touchpad's fingers move the pointer, and its clicks come as
@@ -98,17 +96,15 @@ bool Surface::Touch(QTouchEvent& event)
             if (point.state() == QEventPoint::State::Pressed)
                 Report(input_.Contact(point.position().x(), point.position().y()), event.modifiers());
     event.accept();
-    return true;
 }
 
-bool Surface::Tablet(QTabletEvent& event)
+void Surface::Tablet(QTabletEvent& event)
 {
     // The tip, the eraser and a barrel button alike; a second button pressed while one
     // is down is no new contact.
     if (event.type() == QEvent::TabletPress && event.buttons() == event.button())
         Report(input_.Contact(event.position().x(), event.position().y()), event.modifiers());
     event.accept();
-    return true;
 }
 
 QPointF Surface::PositionOnSurface(const QMouseEvent& event, const QWidget& receiver) const
@@ -175,9 +171,14 @@ QRect Surface::CrosshairArea(VertexInput::Point at)
     return {at.x - kCrosshairArm, at.y - kCrosshairArm, 2 * kCrosshairArm + 1, 2 * kCrosshairArm + 1};
 }
 
+QString Surface::PointText(VertexInput::Point at)
+{
+    return QString::number(at.x) + QLatin1Char(',') + QString::number(at.y);
+}
+
 QString Surface::cursorText() const
 {
-    return QString::number(input_.cursor().x) + QLatin1Char(',') + QString::number(input_.cursor().y);
+    return PointText(input_.cursor());
 }
 
 void Surface::MoveCursor(VertexInput::Point from)
@@ -254,7 +255,7 @@ void Surface::Report(const std::optional<VertexInput::Set>& set, Qt::KeyboardMod
     // focused object's description.
     if (help_.isEmpty())
         help_ = accessibleDescription();
-    setAccessibleDescription(QStringLiteral("Вершина %1: %2,%3").arg(set->vertex()).arg(set->at.x).arg(set->at.y));
+    setAccessibleDescription(QStringLiteral("Вершина %1: %2").arg(set->vertex()).arg(PointText(set->at)));
 }
 
 void Surface::mousePressEvent(QMouseEvent* event)

@@ -21,7 +21,7 @@ class Surface : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kSize = 369;
+    static constexpr int kSize = VertexInput::kSize;
 
     explicit Surface(QWidget* parent = nullptr);
 
@@ -52,13 +52,15 @@ protected:
 private:
     // Reports the press at a surface-relative position when it lies on the surface.
     bool Press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
-    // Touch-screen and tablet contacts.
-    bool Touch(QTouchEvent& event);
-    bool Tablet(QTabletEvent& event);
+    // Touch-screen and tablet contacts; both events are always the surface's.
+    void Touch(QTouchEvent& event);
+    void Tablet(QTabletEvent& event);
     // Reports a vertex set and tells screen readers about it.
     void Report(const std::optional<VertexInput::Set>& set, Qt::KeyboardModifiers modifiers);
     void MoveCursor(VertexInput::Point from);
     static QRect CrosshairArea(VertexInput::Point at);
+    // "x,y", as the labels write a vertex.
+    static QString PointText(VertexInput::Point at);
     // receiver is the surface itself or its parent.
     QPointF PositionOnSurface(const QMouseEvent& event, const QWidget& receiver) const;
     void WatchParent();
