@@ -3,6 +3,7 @@
 
 #include "heron.h"
 #include "number_format.h"
+#include "vertex_input.h"
 
 #include <stdexcept>
 
@@ -14,15 +15,6 @@ std::string& Separator()
 {
     static std::string separator = ".";
     return separator;
-}
-
-std::string Label(std::int32_t x, std::int32_t y)
-{
-    std::string label;
-    AppendDecimal(label, x);
-    label += ',';
-    AppendDecimal(label, y);
-    return label;
 }
 
 }  // namespace
@@ -63,9 +55,9 @@ std::string FormatNumber(const Extended& value)
 std::string VertexLabel(int vertex)
 {
     switch (vertex) {
-    case 1: return Label(TriangleState.X1, TriangleState.Y1);
-    case 2: return Label(TriangleState.X2, TriangleState.Y2);
-    case 3: return Label(TriangleState.X3, TriangleState.Y3);
+    case 1: return VertexInput::PointText({TriangleState.X1, TriangleState.Y1});
+    case 2: return VertexInput::PointText({TriangleState.X2, TriangleState.Y2});
+    case 3: return VertexInput::PointText({TriangleState.X3, TriangleState.Y3});
     default: throw std::out_of_range("vertex index must be 1, 2 or 3");
     }
 }
@@ -75,7 +67,3 @@ void SetDecimalSeparator(std::string_view separator)
     Separator() = separator;
 }
 
-std::string_view DecimalSeparator()
-{
-    return Separator();
-}

@@ -52,4 +52,3 @@ std::string VertexLabel(int vertex);
 
 // The separator FormatNumber writes, "." until start-up sets the user's one.
 void SetDecimalSeparator(std::string_view separator);
-std::string_view DecimalSeparator();

@@ -171,14 +171,9 @@ QRect Surface::CrosshairArea(VertexInput::Point at)
     return {at.x - kCrosshairArm, at.y - kCrosshairArm, 2 * kCrosshairArm + 1, 2 * kCrosshairArm + 1};
 }
 
-QString Surface::PointText(VertexInput::Point at)
-{
-    return QString::number(at.x) + QLatin1Char(',') + QString::number(at.y);
-}
-
 QString Surface::cursorText() const
 {
-    return PointText(input_.cursor());
+    return QString::fromStdString(VertexInput::PointText(input_.cursor()));
 }
 
 void Surface::MoveCursor(VertexInput::Point from)
@@ -211,8 +206,17 @@ void Surface::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
+    const Qt::KeyboardModifiers held = event->modifiers();
+    const unsigned modifiers = (held.testFlag(Qt::ShiftModifier) ? VertexInput::kShift : 0u)
+        | (held.testFlag(Qt::ControlModifier) ? VertexInput::kControl : 0u)
+        | (held.testFlag(Qt::AltModifier) ? VertexInput::kAlt : 0u)
+        | (held.testFlag(Qt::MetaModifier) ? VertexInput::kMeta : 0u);
+    if (!VertexInput::TakesKey(modifiers)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     const VertexInput::Point from = input_.cursor();
-    Report(input_.KeyPress(key, event->modifiers().testFlag(Qt::ShiftModifier)), event->modifiers());
+    Report(input_.KeyPress(key, modifiers), held);
     MoveCursor(from);
     event->accept();
 }
@@ -255,7 +259,7 @@ void Surface::Report(const std::optional<VertexInput::Set>& set, Qt::KeyboardMod
     // focused object's description.
     if (help_.isEmpty())
         help_ = accessibleDescription();
-    setAccessibleDescription(QStringLiteral("Вершина %1: %2").arg(set->vertex()).arg(PointText(set->at)));
+    setAccessibleDescription(QString::fromStdString(VertexInput::Announcement(*set)));
 }
 
 void Surface::mousePressEvent(QMouseEvent* event)

@@ -59,8 +59,6 @@ private:
     void Report(const std::optional<VertexInput::Set>& set, Qt::KeyboardModifiers modifiers);
     void MoveCursor(VertexInput::Point from);
     static QRect CrosshairArea(VertexInput::Point at);
-    // "x,y", as the labels write a vertex.
-    static QString PointText(VertexInput::Point at);
     // receiver is the surface itself or its parent.
     QPointF PositionOnSurface(const QMouseEvent& event, const QWidget& receiver) const;
     void WatchParent();

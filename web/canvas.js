@@ -4,13 +4,15 @@
 // the canvas's own strokes are anti-aliased, and every pixel of a line must be either
 // the pen's or what was there.
 //
-// Coordinates, sizes and the pen width are logical pixels; the backing store is kept
-// at the device pixel ratio, so lines and text are drawn at full resolution.
+// Coordinates, sizes and the pen width are logical pixels. The bitmap is kept for the
+// whole run at the device pixel ratio the page started with, so lines and text are
+// drawn at full resolution and never resampled; the element only shows it, scaled by
+// whole device pixels to the ratio of the moment (a zoom, a phone turned, another
+// screen), so that coming back to a ratio shows the very pixels shown before.
 
 export const clBlack = 0x000000;
 export const clWhite = 0xffffff;
 export const bsSolid = 'bsSolid';
-export const bsClear = 'bsClear';
 
 const kFontFamilies = '"Liberation Sans", Arial, sans-serif';
 
@@ -94,42 +96,41 @@ export class Canvas {
         this.fontSize = 11;
         this.fontColor = clBlack;  // the window text colour
         this.penPosition = { x: 0, y: 0 };
-        this.ratio = 0;
-        this.context = element.getContext('2d', { alpha: false, willReadFrequently: true });
-        this.SetDevicePixelRatio(ratio);
+        this.ratio = ratio > 0 ? ratio : 1;
+        this.bitmap = element.ownerDocument.createElement('canvas');
+        this.bitmap.width = Math.ceil(width * this.ratio);
+        this.bitmap.height = Math.ceil(height * this.ratio);
+        this.context = this.bitmap.getContext('2d', { alpha: false, willReadFrequently: true });
+        this.context.fillStyle = CssColour(clWhite);
+        this.context.fillRect(0, 0, this.bitmap.width, this.bitmap.height);
+        this.shown = element.getContext('2d', { alpha: false, willReadFrequently: true });
+        this.shownRatio = 0;
+        this.SetDevicePixelRatio(this.ratio);
     }
 
     get font() {
         return `${this.fontSize}px ${kFontFamilies}`;
     }
 
-    // Re-renders the bitmap at a new ratio, keeping what was drawn.
+    // Shows the bitmap at a new ratio; the bitmap itself is kept as it is.
     SetDevicePixelRatio(ratio) {
-        if (!(ratio > 0) || ratio === this.ratio)
+        if (!(ratio > 0) || ratio === this.shownRatio)
             return;
-        const old = this.ratio ? this.Snapshot() : null;
-        this.ratio = ratio;
+        this.shownRatio = ratio;
         this.element.width = Math.ceil(this.width * ratio);
         this.element.height = Math.ceil(this.height * ratio);
-        // The element covers exactly its device pixels, so nothing is resampled.
+        // The element covers exactly its device pixels, so the browser resamples nothing.
         this.element.style.width = `${this.element.width / ratio}px`;
         this.element.style.height = `${this.element.height / ratio}px`;
-        const context = this.context;
-        context.fillStyle = CssColour(clWhite);
-        context.fillRect(0, 0, this.element.width, this.element.height);
-        if (old) {
-            context.imageSmoothingEnabled = false;
-            context.drawImage(old, 0, 0, old.width * ratio / old.ratio, old.height * ratio / old.ratio);
-        }
+        this.Show();
     }
 
-    Snapshot() {
-        const copy = this.element.ownerDocument.createElement('canvas');
-        copy.width = this.element.width;
-        copy.height = this.element.height;
-        copy.getContext('2d').drawImage(this.element, 0, 0);
-        copy.ratio = this.ratio;
-        return copy;
+    // The bitmap into the element: one to one at the bitmap's ratio, otherwise each
+    // device pixel taking the nearest bitmap pixel, so that no line gains a grey edge.
+    Show() {
+        const scale = this.shownRatio / this.ratio;
+        this.shown.imageSmoothingEnabled = false;
+        this.shown.drawImage(this.bitmap, 0, 0, this.bitmap.width * scale, this.bitmap.height * scale);
     }
 
     MoveTo(x, y) {
@@ -148,7 +149,7 @@ export class Canvas {
         const bx = (x + 0.5) * r;
         const by = (y + 0.5) * r;
         const top = Math.max(0, Math.floor(Math.min(ay, by) - h));
-        const bottom = Math.min(this.element.height, Math.ceil(Math.max(ay, by) + h));
+        const bottom = Math.min(this.bitmap.height, Math.ceil(Math.max(ay, by) + h));
         const capsule = new Capsule(ax, ay, bx, by, h);
         // One whole-pixel rectangle per row: edges on pixel boundaries are not smoothed.
         const pixels = new Path2D();
@@ -157,12 +158,13 @@ export class Canvas {
                 continue;
             // Pixels whose centres lie within the span.
             const first = Math.max(0, Math.ceil(capsule.from - 0.5));
-            const last = Math.min(this.element.width - 1, Math.floor(capsule.to - 0.5));
+            const last = Math.min(this.bitmap.width - 1, Math.floor(capsule.to - 0.5));
             if (first <= last)
                 pixels.rect(first, row, last - first + 1, 1);
         }
         this.context.fillStyle = CssColour(this.penColor);
         this.context.fill(pixels);
+        this.Show();
     }
 
     // Outline with the pen and inside with the brush, right and bottom edges excluded.
@@ -179,6 +181,7 @@ export class Canvas {
         this.Fill(left, bottom - w, right, bottom, this.penColor);
         this.Fill(left, top, left + w, bottom, this.penColor);
         this.Fill(right - w, top, right, bottom, this.penColor);
+        this.Show();
     }
 
     // Text with its top-left corner at (x, y), over an opaque box in the brush colour
@@ -197,6 +200,7 @@ export class Canvas {
         context.textBaseline = 'alphabetic';
         context.fillText(text, x, y + ascent);
         context.setTransform(1, 0, 0, 1, 0, 0);
+        this.Show();
     }
 
     // Fills logical pixels [left, right) x [top, bottom), grown to whole device pixels.

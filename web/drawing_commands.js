@@ -3,7 +3,6 @@
 // labels on top of what is there; Clear wipes the surface white. Each changes only the
 // canvas settings it sets, so from the first Draw on the pen stays 3 pixels wide.
 import { bsSolid, clBlack, clWhite } from './canvas.js';
-import { Surface } from './surface.js';
 
 export function DrawTriangle(canvas, model) {
     const t = model.TriangleState();
@@ -21,6 +20,7 @@ export function ClearSurface(canvas) {
     canvas.penColor = clWhite;
     canvas.brushColor = clWhite;
     canvas.brushStyle = bsSolid;
-    canvas.Rectangle(0, 0, Surface.kSize, Surface.kSize);
+    // The whole surface, which is the canvas's size.
+    canvas.Rectangle(0, 0, canvas.width, canvas.height);
     canvas.penColor = clBlack;
 }

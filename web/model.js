@@ -29,5 +29,14 @@ async function Load(wasmBinary) {
         VertexLabel: (vertex) => wasm.VertexLabel(vertex),
         SetDecimalSeparator: (separator) => wasm.SetDecimalSeparator(separator),
         TriangleState: () => wasm.TriangleState(),
+        // The rule by which every input sets vertices, and what it takes.
+        VertexInput: wasm.VertexInput,
+        VertexKey: wasm.VertexKey,
+        TakesKey: (modifiers) => wasm.TakesKey(modifiers),
+        kSurfaceSize: wasm.kSurfaceSize,
+        kShift: wasm.kShift,
+        kControl: wasm.kControl,
+        kAlt: wasm.kAlt,
+        kMeta: wasm.kMeta,
     };
 }

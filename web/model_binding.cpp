@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The model as the page sees it: the same functions under the same names. A failed
 // measurement comes back as its message rather than as a C++ exception, which
-// JavaScript cannot catch; the page's loader turns it into a thrown Error.
+// JavaScript cannot catch; the page's loader turns it into a thrown Error. The rule by
+// which inputs set vertices is the same class, whose "nothing set" comes back as
+// vertex 0, as embind has no optional.
 #include "triangle.h"
+#include "vertex_input.h"
 
 #include <emscripten/bind.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace {
@@ -36,6 +40,42 @@ void SetSeparator(const std::string& separator)
     SetDecimalSeparator(separator);
 }
 
+// A vertex set, or vertex 0 for none; announcement is how it is told.
+struct VertexSet {
+    int vertex = 0;
+    int button = -1;
+    int x = 0;
+    int y = 0;
+    std::string announcement;
+};
+
+VertexSet FromSet(const std::optional<VertexInput::Set>& set)
+{
+    if (!set)
+        return {};
+    return {set->vertex(), set->button, set->at.x, set->at.y, VertexInput::Announcement(*set)};
+}
+
+VertexSet MousePress(VertexInput& input, int button, double x, double y)
+{
+    return FromSet(input.MousePress(button, x, y));
+}
+
+VertexSet Contact(VertexInput& input, double x, double y)
+{
+    return FromSet(input.Contact(x, y));
+}
+
+VertexSet KeyPress(VertexInput& input, VertexInput::Key key, unsigned modifiers)
+{
+    return FromSet(input.KeyPress(key, modifiers));
+}
+
+std::string CursorText(const VertexInput& input)
+{
+    return VertexInput::PointText(input.cursor());
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(triangle_model)
@@ -53,6 +93,37 @@ EMSCRIPTEN_BINDINGS(triangle_model)
         .field("SideA", &TTriangleState::SideA)
         .field("SideB", &TTriangleState::SideB)
         .field("SideC", &TTriangleState::SideC);
+    value_object<VertexSet>("VertexSet")
+        .field("vertex", &VertexSet::vertex)
+        .field("button", &VertexSet::button)
+        .field("x", &VertexSet::x)
+        .field("y", &VertexSet::y)
+        .field("announcement", &VertexSet::announcement);
+    value_object<VertexInput::Point>("VertexPoint").field("x", &VertexInput::Point::x).field("y", &VertexInput::Point::y);
+    enum_<VertexInput::Key>("VertexKey")
+        .value("Left", VertexInput::Key::Left)
+        .value("Right", VertexInput::Key::Right)
+        .value("Up", VertexInput::Key::Up)
+        .value("Down", VertexInput::Key::Down)
+        .value("Vertex1", VertexInput::Key::Vertex1)
+        .value("Vertex2", VertexInput::Key::Vertex2)
+        .value("Vertex3", VertexInput::Key::Vertex3)
+        .value("NextVertex", VertexInput::Key::NextVertex);
+    constant("kSurfaceSize", VertexInput::kSize);
+    constant("kShift", static_cast<unsigned>(VertexInput::kShift));
+    constant("kControl", static_cast<unsigned>(VertexInput::kControl));
+    constant("kAlt", static_cast<unsigned>(VertexInput::kAlt));
+    constant("kMeta", static_cast<unsigned>(VertexInput::kMeta));
+    class_<VertexInput>("VertexInput")
+        .constructor<>()
+        .function("MousePress", &MousePress)
+        .function("Contact", &Contact)
+        .function("KeyPress", &KeyPress)
+        .function("PointAt", &VertexInput::PointAt)
+        .function("cursor", &VertexInput::cursor)
+        .function("cursorText", &CursorText)
+        .function("nextInTurn", &VertexInput::nextInTurn);
+    function("TakesKey", &VertexInput::TakesKey);
     function("SetVertex", &SetVertex);
     function("ComputePerimeter", &Measure<&ComputePerimeter>);
     function("ComputeArea", &Measure<&ComputeArea>);

@@ -3,44 +3,51 @@
 // ratio (times the form's scale on a screen narrower than the form), following the
 // ratio when the page is zoomed, resized or moved to another screen. It reports every
 // input that sets a vertex (mouse presses, touch and pen contacts, keys at its cursor,
-// by the rule of VertexInput) as the vertex's button code with a whole surface-pixel
-// position. The browser's own reactions to presses on it (context menu, auto-scroll,
-// paste, text selection, dragging, scrolling and zooming by touch) are suppressed.
-// While it has focus it shows its cursor, a cross-hair through one pixel, over the
-// bitmap, never in it; each vertex set is told through a polite live region.
+// by the model's rule, VertexInput) as the vertex's button code with a whole
+// surface-pixel position. The browser's own reactions to presses on it (context menu,
+// auto-scroll, paste, text selection, dragging, scrolling and zooming by touch) are
+// suppressed. While it has focus it shows its cursor, a cross-hair through one pixel,
+// over the bitmap, never in it; each vertex set is told, in order, through a polite
+// live region.
 import { Canvas } from './canvas.js';
-import { kSize, mbLeft, mbMiddle, mbRight, VertexInput } from './vertex_input.js';
 
-export { mbLeft, mbMiddle, mbRight };
-
-// The page numbers buttons 0 left, 1 middle, 2 right; buttons beyond set nothing.
-const kVertexButtons = new Map([[0, mbLeft], [2, mbRight], [1, mbMiddle]]);
+// The page numbers buttons 0 left, 1 middle, 2 right; the model 0 left, 1 right,
+// 2 middle. Buttons beyond set nothing.
+const kVertexButtons = new Map([[0, 0], [2, 1], [1, 2]]);
 // The bit of each button in PointerEvent.buttons.
 const kButtonBits = new Map([[0, 1], [1, 4], [2, 2]]);
-// Keys by KeyboardEvent.key; the main row's digits and the keypad's give the same.
+// Keys by KeyboardEvent.key, to the model's VertexKey names; the main row's digits and
+// the keypad's give the same.
 const kKeys = new Map([
     ['ArrowLeft', 'Left'], ['ArrowRight', 'Right'], ['ArrowUp', 'Up'], ['ArrowDown', 'Down'],
     ['1', 'Vertex1'], ['2', 'Vertex2'], ['3', 'Vertex3'], ['Enter', 'NextVertex'], [' ', 'NextVertex'],
 ]);
+// The live region keeps this many announcements; older ones have been read.
+const kAnnouncementsKept = 6;
 
 export class Surface {
-    static kSize = kSize;
-
-    // element: the canvas; parts: { cursor, announcer }, the cross-hair shown over it and
-    // the live region that tells each vertex set.
-    constructor(element, parts = {}, view = element.ownerDocument.defaultView) {
+    // element: the canvas; model: the loaded model, whose VertexInput is the rule; parts:
+    // { cursor, announcer }, the cross-hair shown over it and the live region that tells
+    // each vertex set.
+    constructor(element, model, parts = {}, view = element.ownerDocument.defaultView) {
         this.element = element;
+        this.model = model;
         this.cursorElement = parts.cursor ?? null;
         this.announcer = parts.announcer ?? null;
         this.view = view;
-        this.input = new VertexInput();
-        this.canvas = new Canvas(element, Surface.kSize, Surface.kSize, this.DeviceRatio());
+        this.input = new model.VertexInput();
+        this.size = model.kSurfaceSize;
+        // The buttons of the mouse held as of its last event, to tell a press that comes
+        // as a move from a move that merely carries a button held before.
+        this.buttonsHeld = 0;
+        // The bitmap at the screen's full resolution, shown at the form's scale.
+        this.canvas = new Canvas(element, this.size, this.size, view.devicePixelRatio);
+        this.canvas.SetDevicePixelRatio(this.DeviceRatio());
         // (button, x, y), button one of mbLeft, mbRight, mbMiddle.
         this.onMouseDown = null;
-        // The text "x,y" of vertex 1, 2 or 3, as the labels write it.
-        this.VertexLabel = null;
         element.addEventListener('pointerdown', (event) => this.PointerDown(event));
         element.addEventListener('pointermove', (event) => this.PointerMove(event));
+        element.addEventListener('pointerup', (event) => this.TrackButtons(event));
         element.addEventListener('keydown', (event) => this.KeyDown(event));
         // The browser's own reactions; a prevented mousedown also keeps focus where it is.
         for (const type of ['mousedown', 'mouseup', 'auxclick', 'contextmenu', 'dragstart', 'selectstart'])
@@ -67,8 +74,14 @@ export class Surface {
         return [(event.clientX - box.left) / scale, (event.clientY - box.top) / scale];
     }
 
+    TrackButtons(event) {
+        if (event.pointerType === 'mouse')
+            this.buttonsHeld = event.buttons;
+    }
+
     PointerDown(event) {
         const [x, y] = this.Position(event);
+        this.TrackButtons(event);
         if (event.pointerType === 'touch' || event.pointerType === 'pen') {
             // Each finger, the pen's tip, eraser or barrel button: the next vertex in turn.
             this.Report(this.input.Contact(x, y));
@@ -82,9 +95,15 @@ export class Surface {
     PointerMove(event) {
         const mouse = event.pointerType !== 'touch' && event.pointerType !== 'pen';
         // A mouse button pressed while another is held comes as a move, not as a
-        // pointerdown; a touch or pen moving sets nothing more.
-        if (mouse && event.button >= 0 && (event.buttons & kButtonBits.get(event.button))) {
-            this.PointerDown(event);
+        // pointerdown: a press only where the button's bit is new to the held ones. A
+        // touch or pen moving sets nothing more.
+        const bit = kButtonBits.get(event.button) ?? 0;
+        const pressed = mouse && (event.buttons & bit) !== 0 && (this.buttonsHeld & bit) === 0;
+        if (mouse)
+            this.buttonsHeld = event.buttons;
+        if (pressed) {
+            const [x, y] = this.Position(event);
+            this.Report(this.input.MousePress(kVertexButtons.get(event.button), x, y));
             return;
         }
         // While focused, pointing moves the keyboard's cursor, so that a trackpad
@@ -98,32 +117,44 @@ export class Surface {
 
     KeyDown(event) {
         const key = kKeys.get(event.key);
-        if (key === undefined || event.altKey || event.ctrlKey || event.metaKey)
+        if (key === undefined)
+            return;
+        const m = this.model;
+        const modifiers = (event.shiftKey ? m.kShift : 0) | (event.ctrlKey ? m.kControl : 0)
+            | (event.altKey ? m.kAlt : 0) | (event.metaKey ? m.kMeta : 0);
+        if (!m.TakesKey(modifiers))
             return;
         event.preventDefault();
-        this.Report(this.input.KeyPress(key, event.shiftKey));
+        this.Report(this.input.KeyPress(m.VertexKey[key], modifiers));
         this.ShowCursor();
     }
 
     Report(set) {
-        if (!set || !this.onMouseDown)
+        if (!set.vertex || !this.onMouseDown)
             return;
         this.onMouseDown(set.button, set.x, set.y);
-        if (this.announcer && this.VertexLabel) {
-            const text = `Вершина ${set.vertex}: ${this.VertexLabel(set.vertex)}`;
-            // The same words again are a new announcement: a screen reader skips a
-            // region whose text did not change.
-            this.announcer.textContent = this.announcer.textContent === text ? `${text}\u00a0` : text;
-        }
+        this.Announce(set.announcement);
+    }
+
+    // Each announcement a node of its own, added to the polite region: a screen reader
+    // reads every addition in order, the same words again too.
+    Announce(text) {
+        if (!this.announcer)
+            return;
+        const line = this.announcer.ownerDocument.createElement('p');
+        line.textContent = text;
+        this.announcer.append(line);
+        while (this.announcer.childElementCount > kAnnouncementsKept)
+            this.announcer.firstElementChild.remove();
     }
 
     // The cross-hair where the cursor is, and the cursor as the surface's value.
     ShowCursor() {
-        const { x, y } = this.input.cursor;
+        const { x, y } = this.input.cursor();
         this.cursorElement?.style.setProperty('--x', x);
         this.cursorElement?.style.setProperty('--y', y);
-        this.element.setAttribute('aria-valuenow', x);
-        this.element.setAttribute('aria-valuetext', `${x},${y}`);
+        this.element.setAttribute('aria-valuenow', y * this.size + x);
+        this.element.setAttribute('aria-valuetext', this.input.cursorText());
     }
 
     // Zoom and a move to another screen change the ratio; a media query on the current

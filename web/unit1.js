@@ -10,8 +10,7 @@ export class TForm1 {
     constructor(document, model) {
         this.model = model;
         const byId = (id) => document.getElementById(id);
-        this.Image1 = new Surface(byId('Image1'), { cursor: byId('Image1Cursor'), announcer: byId('Image1Announcer') });
-        this.Image1.VertexLabel = (vertex) => model.VertexLabel(vertex);
+        this.Image1 = new Surface(byId('Image1'), model, { cursor: byId('Image1Cursor'), announcer: byId('Image1Announcer') });
         this.Edit1 = byId('Edit1');
         this.Edit2 = byId('Edit2');
         this.MainMenu1 = new MainMenu(byId('MainMenu1'), byId('N1'), byId('N1Menu'), {

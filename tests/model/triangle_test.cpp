@@ -130,7 +130,6 @@ TEST_CASE_FIXTURE(FreshTriangle, "results use the decimal separator set at start
 {
     SetVertices(40, 300, 300, 300, 170, 60);
     SetDecimalSeparator(",");
-    CHECK(DecimalSeparator() == ",");
     CHECK(ComputePerimeter() == "805,893762558247");
     SetVertices(0, 0, 1, 0, 0, 1);
     CHECK(ComputeArea() == "0,5");

@@ -17,7 +17,6 @@ private slots:
         QCOMPARE(QLocale::system().language(), QLocale::Russian);
         StartedForm f;
         ApplyUserDecimalSeparator();
-        QCOMPARE(DecimalSeparator(), std::string_view(","));
         SetTriangle(40, 300, 300, 300, 170, 60);
         f.ui().N4->trigger();
         QCOMPARE(f.ui().Edit1->text(), QStringLiteral("805,893762558247"));

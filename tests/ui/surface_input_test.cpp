@@ -5,6 +5,8 @@
 #include "ui_test_support.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPointingDevice>
 #include <QTabletEvent>
@@ -227,6 +229,17 @@ void SurfaceInputTest::keypadAndSpace()
     QTest::keyClick(surface, Qt::Key_4);
     QTest::keyClick(surface, Qt::Key_A);
     QCOMPARE(Vertices(), (QList<QPoint>{{185, 184}, {186, 184}, {187, 184}}));
+    // Keys held with Ctrl, Alt or Meta are the window's (shortcuts), not the surface's:
+    // they set nothing, move nothing and are passed on.
+    for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier}) {
+        for (const Qt::Key key : {Qt::Key_1, Qt::Key_Return, Qt::Key_Space, Qt::Key_Right}) {
+            QKeyEvent press(QEvent::KeyPress, key, modifier | Qt::ShiftModifier);
+            QApplication::sendEvent(surface, &press);
+            QVERIFY2(!press.isAccepted(), qPrintable(QKeySequence(key | modifier).toString()));
+        }
+    }
+    QCOMPARE(Vertices(), (QList<QPoint>{{185, 184}, {186, 184}, {187, 184}}));
+    QCOMPARE(surface->cursor(), (VertexInput::Point{187, 184}));
 }
 
 void SurfaceInputTest::pointerMovesTheCursorWhileFocused()

@@ -14,7 +14,9 @@ const Vertices = async (page) => {
     const s = await ModelState(page);
     return [[s.X1, s.Y1], [s.X2, s.Y2], [s.X3, s.Y3]];
 };
-const Told = (page) => page.evaluate(() => document.getElementById('Image1Announcer').textContent.trim());
+// What the live region has told, in order, and the last of it.
+const Announcements = (page) => page.evaluate(() => [...document.getElementById('Image1Announcer').children].map((line) => line.textContent));
+const Told = async (page) => (await Announcements(page)).at(-1);
 const Active = (page) => page.evaluate(() => document.activeElement.id);
 
 // Where surface pixel x, y is on the page, inside the pixel, at the form's scale.
@@ -86,6 +88,8 @@ test('two fingers down together set two vertices', async () => {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: ax, y: ay, id: 1 }, { x: bx, y: by, id: 2 }] });
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     assert.deepEqual((await Vertices(page)).slice(0, 2), [[40, 300], [300, 300]]);
+    // Each is told, in order.
+    assert.deepEqual(await Announcements(page), ['Вершина 1: 40,300', 'Вершина 2: 300,300']);
     await context.close();
 });
 
@@ -171,10 +175,9 @@ test('after a right press a tap sets vertex 3, and Enter then vertex 1', async (
     await page.keyboard.press('Tab');
     await page.keyboard.press('Enter');
     assert.equal(await Told(page), 'Вершина 1: 184,184');
-    // The same vertex again is told again: the region's text changes.
+    // The same vertex again is told again, as an addition of its own.
     await page.keyboard.press('1');
-    const again = await page.evaluate(() => document.getElementById('Image1Announcer').textContent);
-    assert.equal(again, 'Вершина 1: 184,184\u00a0');
+    assert.deepEqual((await Announcements(page)).slice(-2), ['Вершина 1: 184,184', 'Вершина 1: 184,184']);
     assert.deepEqual(await Vertices(page), [[184, 184], [300, 300], [170, 60]]);
     await context.close();
 });

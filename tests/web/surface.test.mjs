@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Presses on the drawing surface through real mouse input: the browser's buttons mapped
 // to the three vertices, none of the browser's own reactions to them, positions floored,
-// presses off the surface setting nothing, and the bitmap kept across a change of the
-// device pixel ratio.
+// presses off the surface setting nothing, chords, and the bitmap kept across a resize
+// and a change of the device pixel ratio.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ModelState, PageFixture, PressOnSurface, ReadSurface } from './harness.mjs';
+import { Choose, ModelState, PageFixture, PressOnSurface, PressTriangle, ReadSurface, WaitFor } from './harness.mjs';
 
 const site = PageFixture();
 
@@ -105,35 +105,66 @@ for (const [ratio, x, y, expected] of [
     });
 }
 
-// The ratio changes with zoom, which a test cannot drive: the canvas alone, at ratio 1
-// re-rendered at 2, as the surface does it when the ratio changes.
-test('a change of the device pixel ratio keeps the drawing and sharpens the next one', async () => {
-    const { context, page } = await site.Open();
-    const runs = await page.evaluate(async () => {
-        const { Canvas } = await import('./canvas.js');
-        const element = document.createElement('canvas');
-        const canvas = new Canvas(element, 369, 369, 1);
-        const context = element.getContext('2d');
-        const column = (x, from, to) => {
-            const data = context.getImageData(x, from, 1, to - from).data;
-            const colours = [];
-            for (let i = 0; i < data.length; i += 4)
-                colours.push(data[i] === 0 && data[i + 1] === 0 && data[i + 2] === 0 ? 'black' : data[i] === 255 && data[i + 1] === 255 && data[i + 2] === 255 ? 'white' : 'grey');
-            return colours.join(' ').replace(/(\w+)( \1)*/g, (run, colour) => `${colour}*${run.split(' ').length}`);
-        };
-        canvas.penWidth = 3;
-        canvas.MoveTo(40, 300);
-        canvas.LineTo(300, 300);
-        const before = [element.width, column(170, 295, 305)];
-        canvas.SetDevicePixelRatio(2);
-        const scaled = [element.width, element.style.width, column(341, 590, 610)];
-        canvas.MoveTo(40, 200);
-        canvas.LineTo(300, 200);
-        return { before, scaled, drawn: column(341, 390, 410) };
+// The bitmap keeps its pixels for the whole run: a phone turned (the page narrower than
+// the form, then back) and a move to a screen of another ratio, then back, show the
+// very pixels shown before. Headless Chromium changes the ratio it emulates without the
+// events a real one sends: the test sends the resize itself.
+const Ratio = async (page, cdp, deviceScaleFactor) => {
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 500, height: 560, deviceScaleFactor, mobile: false });
+    await page.evaluate(() => dispatchEvent(new Event('resize')));
+};
+for (const [what, Change, Restore] of [
+    ['the page narrower than the form and back',
+        (page) => page.setViewportSize({ width: 300, height: 560 }),
+        (page) => page.setViewportSize({ width: 500, height: 560 })],
+    ['the device pixel ratio 1 to 2 and back', (page, cdp) => Ratio(page, cdp, 2), (page, cdp) => Ratio(page, cdp, 1)],
+    ['the device pixel ratio 1 to 1.5 and back', (page, cdp) => Ratio(page, cdp, 1.5), (page, cdp) => Ratio(page, cdp, 1)],
+]) {
+    test(`the drawing comes back pixel for pixel: ${what}`, async () => {
+        const { context, page } = await site.Open();
+        const cdp = await context.newCDPSession(page);
+        await PressTriangle(page, [40, 300], [300, 300], [170, 60]);
+        await Choose(page, 'Нарисовать');
+        const Shown = () => page.evaluate(() => {
+            const canvas = document.getElementById('Image1');
+            return [canvas.width, [...canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data].join()];
+        });
+        const before = await Shown();
+        const width = () => page.evaluate(() => document.getElementById('Image1').width);
+        await Change(page, cdp);
+        await WaitFor('the surface shown at the new size', async () => await width() !== before[0]);
+        await Restore(page, cdp);
+        await WaitFor('the surface shown at its size again', async () => await width() === before[0]);
+        const after = await Shown();
+        assert.equal(after[0], before[0]);
+        assert.ok(after[1] === before[1], 'every pixel as before');
+        await context.close();
     });
-    assert.deepEqual(runs.before, [369, 'white*4 black*3 white*3']);
-    // Scaled without smoothing, and shown at the same size.
-    assert.deepEqual(runs.scaled, [738, '369px', 'white*8 black*6 white*6']);
-    assert.equal(runs.drawn, 'white*8 black*6 white*6');
+}
+
+// A button pressed while another is held comes as a pointermove, which some engines
+// also send, with the same button, for a button held since its own press: only a bit
+// new to the held buttons is a press.
+test('a move that carries a button held since its press sets nothing', async () => {
+    const { context, page } = await site.Open();
+    const sets = await page.evaluate(() => {
+        const surface = document.getElementById('Image1');
+        const box = surface.getBoundingClientRect();
+        const Send = (type, x, y, button, buttons) => surface.dispatchEvent(new PointerEvent(type, {
+            bubbles: true, pointerType: 'mouse', isPrimary: true, clientX: box.left + x, clientY: box.top + y, button, buttons,
+        }));
+        Send('pointerdown', 300, 300, 2, 2);
+        // The right button held: a move reported with it, and after its release.
+        Send('pointermove', 200, 100, 2, 2);
+        Send('pointerup', 200, 100, 2, 0);
+        Send('pointermove', 205, 100, 2, 0);
+        // A real chord: left held, then right pressed.
+        Send('pointerdown', 40, 300, 0, 1);
+        Send('pointermove', 10, 20, 2, 3);
+        Send('pointermove', 11, 21, 2, 3);
+        return [...document.getElementById('Image1Announcer').children].map((line) => line.textContent);
+    });
+    assert.deepEqual(sets, ['Вершина 2: 300,300', 'Вершина 1: 40,300', 'Вершина 2: 10,20']);
+    assert.deepEqual((await Vertices(page)).slice(0, 2), [[40, 300], [10, 20]]);
     await context.close();
 });

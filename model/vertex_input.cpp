@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vertex_input.h"
 
+#include "number_format.h"
 #include "triangle.h"
 
 #include <algorithm>
@@ -14,6 +15,11 @@ std::optional<VertexInput::Point> VertexInput::PixelAt(double x, double y)
     if (!(px >= 0 && py >= 0 && px < kSize && py < kSize))
         return std::nullopt;
     return Point{static_cast<int>(px), static_cast<int>(py)};
+}
+
+bool VertexInput::TakesKey(unsigned modifiers)
+{
+    return (modifiers & (kControl | kAlt | kMeta)) == 0;
 }
 
 std::optional<VertexInput::Set> VertexInput::Record(int button, Point at)
@@ -40,9 +46,11 @@ std::optional<VertexInput::Set> VertexInput::Contact(double x, double y)
     return Record(nextInTurn() - 1, *at);
 }
 
-std::optional<VertexInput::Set> VertexInput::KeyPress(Key key, bool shift)
+std::optional<VertexInput::Set> VertexInput::KeyPress(Key key, unsigned modifiers)
 {
-    const int step = shift ? 10 : 1;
+    if (!TakesKey(modifiers))
+        return std::nullopt;
+    const int step = (modifiers & kShift) ? 10 : 1;
     const auto Move = [this](int dx, int dy) {
         cursor_ = {std::clamp(cursor_.x + dx, 0, kSize - 1), std::clamp(cursor_.y + dy, 0, kSize - 1)};
         return std::nullopt;
@@ -64,4 +72,21 @@ void VertexInput::PointAt(double x, double y)
 {
     if (const std::optional<Point> at = PixelAt(x, y))
         cursor_ = *at;
+}
+
+std::string VertexInput::PointText(Point at)
+{
+    std::string text;
+    AppendDecimal(text, at.x);
+    text += ',';
+    AppendDecimal(text, at.y);
+    return text;
+}
+
+std::string VertexInput::Announcement(const Set& set)
+{
+    std::string text = "Вершина ";
+    AppendDecimal(text, set.vertex());
+    text += ": ";
+    return text + PointText(set.at);
 }
