@@ -125,18 +125,25 @@ test('the menu by keys under a pointer resting where an item opens: only movemen
     const { context, page } = await site.Open();
     await SetTriangle(page, 0, 0, 3, 0, 0, 4);
     // Chosen with the mouse, which then rests where "Нарисовать" was.
+    await page.evaluate(() => document.addEventListener('pointermove', (event) => {
+        self.resting = { screenX: event.screenX, screenY: event.screenY, clientX: event.clientX, clientY: event.clientY };
+    }, true));
     await Choose(page, 'Нарисовать');
-    await page.evaluate(() => {
-        self.entered = 0;
-        document.getElementById('N2').addEventListener('mouseenter', () => ++self.entered);
-    });
     await page.keyboard.press('Shift+Tab');
     await page.keyboard.press('Enter');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');
-    // The item that opened under the resting pointer has been told the pointer is over it.
-    await page.waitForFunction(() => self.entered > 0, null, { timeout: 10000 });
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    // What a browser may send, late, to the item that opened under the resting pointer:
+    // that the pointer entered it, and a move to where it already was. Chromium sends
+    // it only sometimes, so the test sends it itself.
+    await page.evaluate(() => {
+        const item = document.getElementById('N2');
+        const at = { bubbles: true, pointerType: 'mouse', isPrimary: true, ...self.resting };
+        for (const type of ['pointerover', 'pointerenter', 'pointermove'])
+            item.dispatchEvent(new PointerEvent(type, at));
+        for (const type of ['mouseover', 'mouseenter', 'mousemove'])
+            item.dispatchEvent(new MouseEvent(type, at));
+    });
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Периметр');
     await page.keyboard.press('Enter');
     assert.equal(await page.inputValue('#Edit1'), '12');
