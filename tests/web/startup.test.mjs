@@ -130,41 +130,86 @@ test('a browser that reports the bare "C" language starts, with the point', asyn
     await context.close();
 });
 
-test('presses and menu keys while the page starts are handled once it has', async () => {
+// The model held back until the test releases it: the page painted, but not wired.
+function HoldModel() {
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     answers.set('/triangle_model.wasm', async () => {
         await held;
         return undefined;
     });
+    return () => {
+        answers.clear();
+        release();
+    };
+}
+
+const Ready = (page) => page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 30000 });
+
+test('presses and menu keys while the page starts are handled once it has, in order', async () => {
+    const Release = HoldModel();
     try {
         const { context, page } = await Visit({ locale: 'ru-RU' });
         await page.evaluate(() => {
             self.contextMenus = 0;
             addEventListener('contextmenu', (event) => { self.contextMenus += !event.defaultPrevented; });
         });
-        // The model is held back: the page is painted, but not wired.
         assert.ok((await ScreenshotSurface(page)).allWhite(), "the surface shows white");
         assert.equal(await page.evaluate(() => performance.getEntriesByName('triangle-ready').length), 0);
         await PressTriangle(page, [40, 300], [300, 300], [170, 60]);
-        await page.focus('#N1');
-        await page.keyboard.press('Enter');
+        // From the perimeter box back to the menu's title, open it, down to "Периметр",
+        // choose it: each key where the keys before it have moved focus.
+        for (const key of ['Shift+Tab', 'Enter', 'ArrowDown', 'ArrowDown', 'Enter'])
+            await page.keyboard.press(key);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit1', 'no key acts before the form is wired');
         assert.equal(await page.evaluate(() => self.contextMenus), 0, 'the right press opened no context menu');
-        answers.clear();
-        release();
-        await page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 30000 });
+        Release();
+        await Ready(page);
         const state = await ModelState(page);
         assert.deepEqual([state.X1, state.Y1, state.X2, state.Y2, state.X3, state.Y3], [40, 300, 300, 300, 170, 60]);
-        // Enter opened the menu on its first item once the menu was there.
-        assert.equal(await page.getAttribute('#N1', 'aria-expanded'), 'true');
-        assert.equal(await page.evaluate(() => document.activeElement.id), 'N2');
-        await page.keyboard.press('ArrowDown');
-        await page.keyboard.press('ArrowDown');
-        await page.keyboard.press('Enter');
         assert.equal(await page.inputValue('#Edit1'), '805,893762558247');
+        assert.equal(await page.getAttribute('#N1', 'aria-expanded'), 'false');
+        // Every vertex set is told, in order.
+        assert.deepEqual(await page.evaluate(() => [...document.getElementById('Image1Announcer').children].map((line) => line.textContent)),
+            ['Вершина 1: 40,300', 'Вершина 2: 300,300', 'Вершина 3: 170,60']);
         await context.close();
     } finally {
-        answers.clear();
-        release();
+        Release();
     }
+});
+
+test('a model that stalls: the page says it is loading, keeps input, and in the end that it failed', async () => {
+    const Release = HoldModel();
+    try {
+        const context = await site.browser.newContext({ viewport: { width: 500, height: 560 } });
+        const page = await context.newPage();
+        await page.clock.install();
+        await page.goto(site.server.url, { waitUntil: 'commit' });
+        await page.waitForSelector('#Image1');
+        const progress = page.locator('#StartupProgress');
+        await page.clock.runFor(1500);
+        await progress.waitFor({ state: 'visible' });
+        assert.equal(await progress.getAttribute('role'), 'status');
+        assert.equal(await progress.innerText(), 'Страница загружается…');
+        // Input meanwhile is kept, as during any start.
+        await PressTriangle(page, [40, 300], [300, 300], [170, 60]);
+        await page.clock.runFor(60000);
+        const problem = await ShownProblem(page);
+        assert.match(problem.text, /^Страница не загрузилась: её вычислительный модуль недоступен или повреждён\./);
+        assert.ok(await progress.isHidden());
+        // The model that comes after all wires nothing.
+        Release();
+        await page.clock.runFor(1000);
+        await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)));
+        assert.ok(!problem.ready && await page.evaluate(() => performance.getEntriesByName('triangle-ready').length === 0));
+        await context.close();
+    } finally {
+        Release();
+    }
+});
+
+test('a quick start shows no loading note', async () => {
+    const { context, page } = await site.Open();
+    assert.ok(await page.locator('#StartupProgress').isHidden());
+    await context.close();
 });

@@ -113,15 +113,15 @@ const Ratio = async (page, cdp, deviceScaleFactor) => {
     await cdp.send('Emulation.setDeviceMetricsOverride', { width: 500, height: 560, deviceScaleFactor, mobile: false });
     await page.evaluate(() => dispatchEvent(new Event('resize')));
 };
-for (const [what, Change, Restore] of [
-    ['the page narrower than the form and back',
-        (page) => page.setViewportSize({ width: 300, height: 560 }),
-        (page) => page.setViewportSize({ width: 500, height: 560 })],
+const Width = (page, width) => page.setViewportSize({ width, height: 560 });
+for (const [what, Change, Restore, deviceScaleFactor = 1] of [
+    ['the page narrower than the form and back', (page) => Width(page, 300), (page) => Width(page, 500)],
+    ['the page narrower than the form and back at ratio 2', (page) => Width(page, 300), (page) => Width(page, 500), 2],
     ['the device pixel ratio 1 to 2 and back', (page, cdp) => Ratio(page, cdp, 2), (page, cdp) => Ratio(page, cdp, 1)],
     ['the device pixel ratio 1 to 1.5 and back', (page, cdp) => Ratio(page, cdp, 1.5), (page, cdp) => Ratio(page, cdp, 1)],
 ]) {
     test(`the drawing comes back pixel for pixel: ${what}`, async () => {
-        const { context, page } = await site.Open();
+        const { context, page } = await site.Open({ deviceScaleFactor });
         const cdp = await context.newCDPSession(page);
         await PressTriangle(page, [40, 300], [300, 300], [170, 60]);
         await Choose(page, 'Нарисовать');
