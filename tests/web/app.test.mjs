@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The page as an app: installable by Chromium's own check, working without a network
 // after one visit, and on a new build's files from the second load after it, with the
-// old build's cache gone.
+// old build's cache gone; a build that is not whole (a deploy caught half way, a file
+// cut short) never installed, a corrupted cache dropped, and only the build's own files
+// listed.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFile, cp, mkdtemp, readFile, rm } from 'node:fs/promises';
+import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -15,8 +17,13 @@ let folder;
 let server;
 let browser;
 
+// What a test wants the server to answer in place of a file, by path.
+const answers = new Map();
+
 // The folder as it is on the disk at each request, as a server of a rebuilt page.
 async function FromDisk(path) {
+    if (answers.has(path))
+        return answers.get(path)();
     const file = join(folder, path.endsWith('/') ? `${path}index.html` : path);
     try {
         return { status: 200, type: ContentType(file), body: await readFile(file) };
@@ -39,7 +46,33 @@ after(async () => {
         await rm(folder, { recursive: true, force: true });
 });
 
-const CacheName = async () => /const kCache = '([^']+)'/.exec(await readFile(join(folder, 'service_worker.js'), 'utf8'))[1];
+const Worker = () => readFile(join(folder, 'service_worker.js'), 'utf8');
+const CacheName = async () => /const kCache = '([^']+)'/.exec(await Worker())[1];
+// The files the worker lists as its build's.
+const ListedFiles = async () => [...(await Worker()).matchAll(/^ {4}\['([^']+)', '[0-9a-f]{64}'\],$/gm)].map((match) => match[1]).sort();
+
+// A rebuild: the worker written again by the build's own script over the build's files.
+async function WriteWorker() {
+    execFileSync('cmake', [`-DWEB_DIR=${folder}`, `-DFILES=${(await ListedFiles()).join(',')}`,
+        `-DTEMPLATE=${join(kSource, 'service_worker.js.in')}`, '-P', join(kSource, 'write_service_worker.cmake')]);
+}
+
+// The page's view of the service worker: the caches it holds, and the state the newest
+// worker has come to once it has settled.
+const Caches = (page) => page.evaluate(() => caches.keys());
+async function UpdateSettled(page) {
+    return page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update().catch(() => {});
+        const worker = registration.installing ?? registration.waiting ?? registration.active;
+        if (worker.state === 'activated' || worker.state === 'redundant')
+            return worker.state;
+        return new Promise((resolve) => worker.addEventListener('statechange', () => {
+            if (worker.state === 'activated' || worker.state === 'redundant')
+                resolve(worker.state);
+        }));
+    });
+}
 
 // A page of a fresh profile, wired, and controlled by the worker it registered.
 async function FirstVisit() {
@@ -88,6 +121,7 @@ test('after one visit the page works without a network; nothing else is cached',
     const listed = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys()).map((request) => new URL(request.url).pathname.slice(1)).sort());
     const served = execFileSync('ls', [folder], { encoding: 'utf8' }).split('\n').filter((file) => file && file !== 'service_worker.js').sort();
     assert.deepEqual(listed, served, 'exactly the build\'s files');
+    assert.deepEqual(listed, await ListedFiles());
     await context.setOffline(true);
     await page.reload();
     await Ready(page);
@@ -106,7 +140,7 @@ test('after a rebuild with a changed file the second load serves it, and the old
     assert.deepEqual(await page.evaluate(() => caches.keys()), [old]);
     // The rebuild: a changed style sheet, and the worker written again by the build's own script.
     await appendFile(join(folder, 'unit1.css'), '\n#Label3 { outline-color: rgb(1, 2, 3); }\n');
-    execFileSync('cmake', [`-DWEB_DIR=${folder}`, `-DTEMPLATE=${join(kSource, 'service_worker.js.in')}`, '-P', join(kSource, 'write_service_worker.cmake')]);
+    await WriteWorker();
     const renewed = await CacheName();
     assert.notEqual(renewed, old);
     const Outline = () => page.evaluate(() => getComputedStyle(document.getElementById('Label3')).outlineColor);
@@ -120,5 +154,93 @@ test('after a rebuild with a changed file the second load serves it, and the old
     await Ready(page);
     assert.equal(await Outline(), 'rgb(1, 2, 3)');
     assert.deepEqual(await page.evaluate(() => caches.keys()), [renewed]);
+    await context.close();
+});
+
+test('a file beside the build in its folder is no part of it', async () => {
+    const before = await ListedFiles();
+    await writeFile(join(folder, 'index.html~'), 'an editor\'s backup');
+    try {
+        await WriteWorker();
+        assert.deepEqual(await ListedFiles(), before);
+        assert.ok(!(await Worker()).includes('index.html~'));
+    } finally {
+        await rm(join(folder, 'index.html~'));
+    }
+});
+
+// The new worker served while files of the old build are still there, or with a file
+// cut short: it is not installed, and the old build stays whole, cache and all.
+for (const [what, Deploy] of [
+    ['a deploy caught half way', async () => {
+        const old = new Map();
+        for (const file of ['unit1.js', 'surface.js', 'unit1.css'])
+            old.set(file, await readFile(join(folder, file)));
+        await appendFile(join(folder, 'unit1.css'), '\n#Label3 { outline-color: rgb(4, 5, 6); }\n');
+        await appendFile(join(folder, 'unit1.js'), '\n// the new build\n');
+        await appendFile(join(folder, 'surface.js'), '\n// the new build\n');
+        await WriteWorker();
+        for (const [file, body] of old)
+            await writeFile(join(folder, file), body);
+    }],
+    ['the model cut short in the update', async () => {
+        await appendFile(join(folder, 'unit1.css'), '\n#Label3 { outline-color: rgb(4, 5, 6); }\n');
+        await WriteWorker();
+        const wasm = await readFile(join(folder, 'triangle_model.wasm'));
+        answers.set('/triangle_model.wasm', () => ({ status: 200, type: 'application/wasm', body: wasm.subarray(0, 20000) }));
+    }],
+]) {
+    test(`${what}: the new build is not installed and the old one stays whole`, async () => {
+        const { context, page } = await FirstVisit();
+        const old = await CacheName();
+        const files = new Map();
+        for (const file of await ListedFiles())
+            files.set(file, await readFile(join(folder, file)));
+        const worker = await Worker();
+        try {
+            await Deploy();
+            assert.notEqual(await CacheName(), old);
+            assert.equal(await UpdateSettled(page), 'redundant');
+            assert.deepEqual(await Caches(page), [old]);
+            // Every load is the old build, whole, with its model.
+            for (let i = 0; i < 2; ++i) {
+                await page.reload();
+                await Ready(page);
+                assert.notEqual(await page.evaluate(() => getComputedStyle(document.getElementById('Label3')).outlineColor), 'rgb(4, 5, 6)');
+                assert.deepEqual(await Caches(page), [old]);
+            }
+            await PressTriangle(page, [0, 0], [3, 0], [0, 4]);
+            await Choose(page, 'Периметр');
+            assert.equal(await page.inputValue('#Edit1'), '12');
+        } finally {
+            answers.clear();
+            for (const [file, body] of files)
+                await writeFile(join(folder, file), body);
+            await writeFile(join(folder, 'service_worker.js'), worker);
+            await context.close();
+        }
+    });
+}
+
+test('a corrupted cache entry: the page loads once from the network, and the cache is made again', async () => {
+    const { context, page } = await FirstVisit();
+    const name = await CacheName();
+    await page.evaluate(async (cacheName) => {
+        const cache = await caches.open(cacheName);
+        await cache.put('triangle_model.wasm', new Response(new Uint8Array(1000), { headers: { 'Content-Type': 'application/wasm' } }));
+    }, name);
+    await page.reload();
+    // The cache's broken model fails the start; the page then loads from the network.
+    await WaitFor('the page started after all', () => page.evaluate(() => performance.getEntriesByName('triangle-ready').length > 0));
+    await PressTriangle(page, [0, 0], [3, 0], [0, 4]);
+    await Choose(page, 'Периметр');
+    assert.equal(await page.inputValue('#Edit1'), '12');
+    // The cache is the build's again, its model whole.
+    await WaitFor('the cache made again', async () => JSON.stringify(await Caches(page)) === JSON.stringify([name]));
+    const size = await page.evaluate(async (cacheName) => {
+        const response = await caches.match('triangle_model.wasm', { cacheName });
+        return response ? (await response.arrayBuffer()).byteLength : 0;
+    }, name);
+    assert.equal(size, (await readFile(join(folder, 'triangle_model.wasm'))).length);
     await context.close();
 });
