@@ -275,3 +275,36 @@ test('on a 360-pixel phone the whole form fits, scaled as one, taps and outline 
         await page.screenshot({ path: `${process.env.TRIANGLE_SHOTS}/page-phone.png` });
     await context.close();
 });
+
+test('on a phone the menu\'s targets are a finger\'s size, and the form stays where it was', async () => {
+    const Layout = async (options) => {
+        const { context, page } = await site.Open({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, ...options });
+        const layout = await page.evaluate(async () => {
+            const title = document.getElementById('N1').getBoundingClientRect();
+            const x = title.left + title.width / 2;
+            // How far down from its top a press still lands on the title.
+            let reach = 0;
+            while (document.elementFromPoint(x, title.top + reach + 0.5)?.id === 'N1')
+                ++reach;
+            return { reach, width: title.width, surface: document.getElementById('Image1').getBoundingClientRect().toJSON() };
+        });
+        await page.locator('#N1').dispatchEvent('mousedown', { button: 0 });
+        await page.locator('#N2').waitFor();
+        layout.items = await page.evaluate(() => [...document.querySelectorAll('#N1Menu [role="menuitem"]')]
+            .map((item) => item.getBoundingClientRect().toJSON()));
+        await context.close();
+        return layout;
+    };
+    const finger = await Layout({ isMobile: true, hasTouch: true });
+    assert.ok(finger.reach >= 24, `the title reaches ${finger.reach} px down`);
+    assert.ok(finger.width >= 24);
+    for (const [i, item] of finger.items.entries()) {
+        assert.ok(item.height >= 24 && item.width >= 24, `item ${i + 1} is ${item.width} x ${item.height}`);
+        if (i > 0)
+            assert.ok(item.top >= finger.items[i - 1].bottom - 0.01, 'items do not overlap');
+    }
+    // A mouse keeps the designed menu; the form is where it is with either.
+    const mouse = await Layout({});
+    assert.ok(mouse.reach < 24 && mouse.items[0].height < 24);
+    assert.deepEqual(finger.surface, mouse.surface);
+});
