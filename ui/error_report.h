@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The application's default error handler. An exception must not unwind through Qt's
 // frames, so every event handler runs inside RunHandler, which catches what leaves it
-// and reports it in a critical message box; then the event loop goes on.
+// and reports it in a critical message box, with the model's caption and text; then
+// the event loop goes on.
 #pragma once
 
 #include <QString>
@@ -10,14 +11,6 @@
 #include <utility>
 
 class QWidget;
-
-// The executable's file name without directory and extension, every letter after the
-// first in lower case.
-QString ApplicationTitle();
-
-// The message, with "." appended unless it already ends in "." or a character that
-// sorts before it.
-QString ErrorBoxText(const QString& message);
 
 void ShowError(QWidget* parent, const QString& message);
 

@@ -1,27 +1,22 @@
 // SPDX-License-Identifier: MIT
 // The application's error handler: an error that leaves a handler is shown in a modal
-// box with its message and an OK button, and the page goes on.
+// box with its message and an OK button, and the page goes on. The caption and the
+// message's form are the model's, as in every front end.
 
-// The message with a final "." unless it already ends in "." or a character before it.
-export function ErrorBoxText(message) {
-    if (message === '' || message.at(-1) > '.')
-        return `${message}.`;
-    return message;
-}
-
-export function ShowError(dialog, message) {
-    dialog.querySelector('.message').textContent = ErrorBoxText(message);
+export function ShowError(dialog, model, message) {
+    dialog.querySelector('.message').textContent = model.ErrorBoxText(message);
     if (!dialog.open)
         dialog.showModal();
 }
 
-export function InstallErrorHandler(dialog, view = dialog.ownerDocument.defaultView) {
+export function InstallErrorHandler(dialog, model, view = dialog.ownerDocument.defaultView) {
+    dialog.querySelector('.caption').textContent = model.ErrorBoxCaption();
     view.addEventListener('error', (event) => {
         event.preventDefault();
-        ShowError(dialog, event.error?.message ?? event.message);
+        ShowError(dialog, model, event.error?.message ?? event.message);
     });
     view.addEventListener('unhandledrejection', (event) => {
         event.preventDefault();
-        ShowError(dialog, event.reason?.message ?? String(event.reason));
+        ShowError(dialog, model, event.reason?.message ?? String(event.reason));
     });
 }

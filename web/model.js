@@ -29,6 +29,8 @@ async function Load(wasmBinary) {
         VertexLabel: (vertex) => wasm.VertexLabel(vertex),
         SetDecimalSeparator: (separator) => wasm.SetDecimalSeparator(separator),
         TriangleState: () => wasm.TriangleState(),
+        ErrorBoxCaption: () => wasm.ErrorBoxCaption(),
+        ErrorBoxText: (message) => wasm.ErrorBoxText(message),
         // The rule by which every input sets vertices, and what it takes.
         VertexInput: wasm.VertexInput,
         VertexKey: wasm.VertexKey,

@@ -4,6 +4,7 @@
 // JavaScript cannot catch; the page's loader turns it into a thrown Error. The rule by
 // which inputs set vertices is the same class, whose "nothing set" comes back as
 // vertex 0, as embind has no optional.
+#include "error_text.h"
 #include "triangle.h"
 #include "vertex_input.h"
 
@@ -71,6 +72,11 @@ VertexSet KeyPress(VertexInput& input, VertexInput::Key key, unsigned modifiers)
     return FromSet(input.KeyPress(key, modifiers));
 }
 
+std::string BoxText(const std::string& message)
+{
+    return ErrorBoxText(message);
+}
+
 std::string CursorText(const VertexInput& input)
 {
     return VertexInput::PointText(input.cursor());
@@ -130,4 +136,6 @@ EMSCRIPTEN_BINDINGS(triangle_model)
     function("VertexLabel", &VertexLabel);
     function("SetDecimalSeparator", &SetSeparator);
     function("TriangleState", &State);
+    function("ErrorBoxCaption", &ErrorBoxCaption);
+    function("ErrorBoxText", &BoxText);
 }

@@ -23,10 +23,7 @@ private slots:
     void pressWhileAButtonIsHeld_data();
     void pressWhileAButtonIsHeld();
     void areaErrorIsReportedAndTheWindowGoesOn();
-    void errorBoxText_data();
-    void errorBoxText();
     void injectedHandlerErrorIsReported();
-    void applicationTitle();
 };
 
 void MainWindowTest::typicalUse()
@@ -184,7 +181,8 @@ void MainWindowTest::areaErrorIsReportedAndTheWindowGoesOn()
     const CaughtBox box = CatchMessageBox([&] { f.ui().N3->trigger(); });
     QVERIFY(box.seen);
     QCOMPARE(box.text, QStringLiteral("Invalid floating point operation."));
-    QCOMPARE(box.title, ApplicationTitle());
+    // The caption every front end shows, as the user reads it.
+    QCOMPARE(box.title, QStringLiteral("Triangletool"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(f.ui().Edit2->text(), QStringLiteral("kept"));
@@ -197,26 +195,6 @@ void MainWindowTest::areaErrorIsReportedAndTheWindowGoesOn()
     QCOMPARE(f.ui().Edit2->text(), QStringLiteral("27050"));
     QTest::mouseClick(f.ui().Image1, Qt::LeftButton, {}, QPoint(1, 2));
     QCOMPARE(TriangleState.X1, 1);
-}
-
-void MainWindowTest::errorBoxText_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("period appended") << "Invalid floating point operation" << "Invalid floating point operation.";
-    QTest::newRow("ends in a period") << "Done." << "Done.";
-    QTest::newRow("ends in '!' which sorts before '.'") << "Stop!" << "Stop!";
-    QTest::newRow("ends in '-' which sorts before '.'") << "a-" << "a-";
-    QTest::newRow("ends in '/' which sorts after '.'") << "a/" << "a/.";
-    QTest::newRow("ends in a Cyrillic letter") << "Ошибка" << "Ошибка.";
-    QTest::newRow("empty") << "" << ".";
-}
-
-void MainWindowTest::errorBoxText()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(message), shown);
 }
 
 void MainWindowTest::injectedHandlerErrorIsReported()
@@ -234,12 +212,6 @@ void MainWindowTest::injectedHandlerErrorIsReported()
     const CaughtBox unknown = CatchMessageBox([&] { RunHandler(f.form.get(), [] { throw 42; }); });
     QVERIFY(unknown.seen);
     QCOMPARE(unknown.icon, QMessageBox::Critical);
-}
-
-void MainWindowTest::applicationTitle()
-{
-    // The test executable's name, with every letter after the first in lower case.
-    QCOMPARE(ApplicationTitle(), QStringLiteral("main_window_test"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -164,6 +164,7 @@ test('the area error is shown in a box, and the page goes on', async () => {
     const box = page.getByRole('alertdialog');
     await box.waitFor();
     assert.equal(await box.locator('.message').textContent(), 'Invalid floating point operation.');
+    // The caption every front end shows, as the user reads it.
     assert.equal(await box.locator('.caption').textContent(), 'Triangletool');
     assert.deepEqual(await box.getByRole('button').allTextContents(), ['OK']);
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'OK');
@@ -194,25 +195,6 @@ test('an error from any handler reaches the same box', async () => {
     assert.equal(await box.locator('.message').textContent(), 'Handler failed.');
     await page.keyboard.press('Enter');
     assert.ok(await box.isHidden());
-    await context.close();
-});
-
-test('the box adds a final period unless the message ends in one or in a character before it', async () => {
-    const { context, page } = await site.Open();
-    const rows = [
-        ['Invalid floating point operation', 'Invalid floating point operation.'],
-        ['Done.', 'Done.'],
-        ['Stop!', 'Stop!'],
-        ['a-', 'a-'],
-        ['a/', 'a/.'],
-        ['Ошибка', 'Ошибка.'],
-        ['', '.'],
-    ];
-    const shown = await page.evaluate(async (messages) => {
-        const { ErrorBoxText } = await import('./error_report.js');
-        return messages.map(ErrorBoxText);
-    }, rows.map(([message]) => message));
-    assert.deepEqual(shown, rows.map(([, text]) => text));
     await context.close();
 });
 
