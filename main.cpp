@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Triangle: set three vertices with the mouse, draw the triangle, measure it.
+#include "display_failure.h"
 #include "qt_translations.h"
 #include "unit1.h"
 #include "user_locale.h"
 
 #include <QApplication>
+
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -20,7 +23,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(TRIANGLE_VERSION));
     QCoreApplication::setOrganizationDomain(QStringLiteral("triangletool.org"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.triangletool.Triangle"));
+    std::optional<DisplayFailureGuard> guard(std::in_place);
     QApplication application(argc, argv);
+    guard.reset();
     LoadQtTranslations(application);
     ApplyUserDecimalSeparator();
     TForm1 Form1;
