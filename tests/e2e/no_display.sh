@@ -5,7 +5,7 @@
 #
 # usage: no_display.sh PROGRAM
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -23,7 +23,7 @@ check() {  # what expected-line env-arguments...
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$what: not one line: $(cat "$work/err")"
     [ "$(cat "$work/err")" = "$expected" ] || fail "$what: '$(cat "$work/err")'"
     [ ! -s "$work/out" ] || fail "$what: wrote to standard output"
-    ls "$work" | grep -q '^core' && fail "$what: dumped core"
+    compgen -G "$work/core*" >/dev/null && fail "$what: dumped core"
     echo "ok: $what"
 }
 check "no DISPLAY" "triangletool: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set" -u DISPLAY
