@@ -33,3 +33,19 @@ start_xvfb() {  # WIDTHxHEIGHT
     wait_for "the X server" test -s "$work/display"
 }
 xvfb_display() { echo ":$(cat "$work/display")"; }
+
+# Fails unless the session's accessibility bus listens inside this test's own runtime
+# folder (tests/private_runtime.sh), where ending it disturbs no other session.
+check_private_accessibility_bus() {
+    case ${XDG_RUNTIME_DIR:-} in
+    */triangle-runtime.*) ;;
+    *) fail "XDG_RUNTIME_DIR is '${XDG_RUNTIME_DIR:-}', not a runtime folder of the test's own" ;;
+    esac
+    local address
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress) ||
+        fail "no accessibility bus"
+    case $address in
+    *"path=$XDG_RUNTIME_DIR/"*) ;;
+    *) fail "the accessibility bus is at '$address', outside $XDG_RUNTIME_DIR" ;;
+    esac
+}

@@ -29,6 +29,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/program.log" &
 app=$!
 pids+=("$app")
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Треугольник$' | head -n 1) || fail "no window appeared"
+check_private_accessibility_bus
 
 # Where the surface is on the screen: the client's position, below the menu bar.
 eval "$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ { print "X=" $NF } /Absolute upper-left Y/ { print "Y=" $NF } /Height:/ { print "HEIGHT=" $NF }')"

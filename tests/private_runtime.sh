@@ -1,0 +1,16 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Runs a test with a runtime folder of its own, made for it and removed after it: a
+# D-Bus session, the accessibility bus or a compositor it starts puts its sockets
+# there, never beside those of the user's desktop or of another test. (Without
+# XDG_RUNTIME_DIR every session of a user shares one accessibility bus socket, and a
+# test that ends takes that bus away from a session running beside it.)
+#
+# usage: private_runtime.sh COMMAND [ARGUMENT...]
+set -eu
+dir=$(mktemp -d "${TMPDIR:-/tmp}/triangle-runtime.XXXXXX")
+chmod 700 "$dir"
+status=0
+XDG_RUNTIME_DIR=$dir "$@" || status=$?
+rm -rf "$dir"
+exit "$status"
