@@ -46,11 +46,6 @@ async function TapMenu(page, id) {
 
 test('the typical use by touch taps, the menu tapped too', async () => {
     const { context, page, problems } = await site.Open({ hasTouch: true, locale: 'ru-RU' });
-    await page.evaluate(() => {
-        self.defaults = [];
-        for (const type of ['contextmenu', 'selectstart', 'dragstart'])
-            addEventListener(type, (event) => self.defaults.push(`${type} ${event.defaultPrevented ? 'prevented' : 'allowed'}`));
-    });
     for (const [x, y] of kTypical)
         await Tap(page, x, y);
     // One vertex a tap, none again from the mouse events the browser makes of it.
@@ -62,8 +57,7 @@ test('the typical use by touch taps, the menu tapped too', async () => {
     assert.equal(await page.inputValue('#Edit1'), '805,893762558247');
     assert.equal(await page.inputValue('#Edit2'), '31200');
     assert.ok(!(await ReadSurface(page)).allWhite(), 'drawn');
-    // A swipe across the surface scrolls nothing and sets nothing more; a long press
-    // opens no menu.
+    // A swipe across the surface scrolls nothing and sets nothing more.
     const cdp = await context.newCDPSession(page);
     const [sx, sy] = await OnSurface(page, 100, 100);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: sx, y: sy }] });
@@ -72,11 +66,52 @@ test('the typical use by touch taps, the menu tapped too', async () => {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     assert.deepEqual(await Vertices(page), [[100, 100], [300, 300], [170, 60]]);
     assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
-    assert.deepEqual((await page.evaluate(() => self.defaults)).filter((entry) => entry.endsWith('allowed')), []);
     // A fourth tap takes vertex 2: the turn goes on from the last one set.
     await Tap(page, 10, 20);
     assert.deepEqual((await Vertices(page))[1], [10, 20]);
     assert.deepEqual(problems, []);
+    await context.close();
+});
+
+// What the browser was let do on the way: each context menu, selection or drag begun,
+// and whether the page stopped it.
+const RecordDefaults = (page) => page.evaluate(() => {
+    self.defaults = [];
+    for (const type of ['contextmenu', 'selectstart', 'dragstart'])
+        addEventListener(type, (event) => self.defaults.push(`${type} ${event.defaultPrevented ? 'prevented' : 'allowed'}`));
+});
+const Allowed = (page) => page.evaluate(() => self.defaults.filter((entry) => entry.endsWith('allowed')));
+
+test('a long press of a finger sets one vertex, and selects, drags and opens nothing', async () => {
+    const { context, page } = await site.Open({ hasTouch: true, isMobile: true });
+    await RecordDefaults(page);
+    const cdp = await context.newCDPSession(page);
+    const [x, y] = await OnSurface(page, 100, 120);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    // Held past every engine's long-press delay: the press itself is the input.
+    await new Promise((resolve) => setTimeout(resolve, 900));
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    assert.deepEqual(await Vertices(page), [[100, 120], [0, 0], [0, 0]]);
+    assert.equal(await page.evaluate(() => getSelection().toString()), '');
+    assert.deepEqual(await Allowed(page), []);
+    await context.close();
+});
+
+test('a mouse drag from the surface across the form selects, drags and opens nothing', async () => {
+    const { context, page } = await site.Open();
+    await RecordDefaults(page);
+    const [x, y] = await OnSurface(page, 200, 200);
+    for (const button of ['left', 'right', 'middle']) {
+        await page.mouse.move(x, y);
+        await page.mouse.down({ button });
+        await page.mouse.move(x + 100, y + 250, { steps: 10 });
+        await page.mouse.up({ button });
+    }
+    assert.equal(await page.evaluate(() => getSelection().toString()), '');
+    assert.deepEqual(await Allowed(page), []);
+    // The right press asked for a context menu, which the surface refused.
+    assert.ok((await page.evaluate(() => self.defaults)).includes('contextmenu prevented'));
     await context.close();
 });
 
