@@ -5,18 +5,14 @@
 #include "drawing_commands.h"
 #include "error_report.h"
 #include "frame_placement.h"
+#include "program_icon.h"
 #include "surface.h"
 #include "ui_unit1.h"
 
 #include "triangle.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
-#include <QIcon>
 #include <QLayout>
-#include <QWindow>
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
@@ -34,6 +30,7 @@ TForm1::TForm1(QWidget* parent)
     // The designed position, which a form description cannot give a top-level window;
     // on a small or scaled screen as much of it as keeps the window on the screen.
     new FramePlacement(*this, QPoint(192, 124));
+    new ProgramIcon(*this);
 
     connect(ui_->Image1, &Surface::mouseDown, this, [this](int button, Qt::KeyboardModifiers shift, int x, int y) {
         RunHandler(this, [&] { ImageMouseDown(button, shift, x, y); });
@@ -75,35 +72,6 @@ void TForm1::N3Click()
 void TForm1::FormActivate()
 {
     ClearSurface(ui_->Image1->canvas());
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (!firstExposeSeen_ && windowHandle())
-        windowHandle()->installEventFilter(this);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!firstExposeSeen_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        firstExposeSeen_ = true;
-        windowHandle()->removeEventFilter(this);
-        // Nothing on the first frame needs the icon: decode it once that frame is out.
-        QMetaObject::invokeMethod(this, [] { QApplication::setWindowIcon(ProgramIcon()); }, Qt::QueuedConnection);
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-QIcon TForm1::ProgramIcon()
-{
-    // The build renders one PNG per size, named by its size in pixels.
-    QIcon icon;
-    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
-        const int size = file.baseName().toInt();
-        icon.addFile(file.filePath(), QSize(size, size));
-    }
-    return icon;
 }
 
 void TForm1::changeEvent(QEvent* event)

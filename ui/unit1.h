@@ -9,8 +9,6 @@
 
 #include <memory>
 
-class QIcon;
-
 namespace Ui {
 class TForm1;
 }
@@ -31,16 +29,10 @@ public:
     void N3Click();
     void FormActivate();
 
-    // The program's icon at every size it is rendered in.
-    static QIcon ProgramIcon();
-
 protected:
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TForm1> ui_;
     bool activated_ = false;
-    bool firstExposeSeen_ = false;
 };
