@@ -5,7 +5,6 @@
 
 #include "triangle.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,7 +45,7 @@ Surface::Surface(QWidget* parent)
     setFixedSize(kSize, kSize);
     // Touch and pen contacts set vertices by turn; Qt then makes no mouse press of them.
     setAttribute(Qt::WA_AcceptTouchEvents);
-    [[maybe_unused]] static const bool accessibleRegistered = (QAccessible::installFactory(SurfaceAccessibleFactory), true);
+    [[maybe_unused]] static const bool accessibleRegistered = (SurfaceAccessibility::Install(), true);
     canvas_.onChanged = [this](const QRect& area) { update(area); };
     WatchParent();
 }
@@ -171,19 +170,13 @@ QRect Surface::CrosshairArea(VertexInput::Point at)
     return {at.x - kCrosshairArm, at.y - kCrosshairArm, 2 * kCrosshairArm + 1, 2 * kCrosshairArm + 1};
 }
 
-QString Surface::cursorText() const
-{
-    return QString::fromStdString(VertexInput::PointText(input_.cursor()));
-}
-
 void Surface::MoveCursor(VertexInput::Point from)
 {
     if (input_.cursor() == from)
         return;
     update(CrosshairArea(from));
     update(CrosshairArea(input_.cursor()));
-    QAccessibleValueChangeEvent changed(this, cursorText());
-    QAccessible::updateAccessibility(&changed);
+    SurfaceAccessibility::CursorMoved(*this);
 }
 
 void Surface::keyPressEvent(QKeyEvent* event)
@@ -238,8 +231,6 @@ void Surface::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     setMouseTracking(true);
-    if (!help_.isEmpty())
-        setAccessibleDescription(help_);
     update();
 }
 
@@ -255,11 +246,7 @@ void Surface::Report(const std::optional<VertexInput::Set>& set, Qt::KeyboardMod
     if (!set)
         return;
     emit mouseDown(set->button, modifiers, set->at.x, set->at.y);
-    // Qt 6.4 has no announcement event: a screen reader reads the change of the
-    // focused object's description.
-    if (help_.isEmpty())
-        help_ = accessibleDescription();
-    setAccessibleDescription(QString::fromStdString(VertexInput::Announcement(*set)));
+    SurfaceAccessibility::Announce(*this, QString::fromStdString(VertexInput::Announcement(*set)));
 }
 
 void Surface::mousePressEvent(QMouseEvent* event)

@@ -5,8 +5,8 @@
 // keys at its cursor, by the rule of VertexInput) as the vertex's button code with a
 // whole-pixel position, always within 0..368.
 // While it has keyboard focus it shows its cursor, a cross-hair through one pixel, and
-// the style's focus frame, both painted over the bitmap, never into it. Each vertex set
-// is told to screen readers as its accessible description, "Вершина N: x,y".
+// the style's focus frame, both painted over the bitmap, never into it. What a screen
+// reader is told of the cursor and of each vertex set is SurfaceAccessibility's.
 #pragma once
 
 #include "canvas.h"
@@ -30,9 +30,8 @@ public:
 
     QSize sizeHint() const override { return {kSize, kSize}; }
 
-    // The keyboard's cursor, and as screen readers are given it, "x,y".
+    // The keyboard's cursor.
     VertexInput::Point cursor() const { return input_.cursor(); }
-    QString cursorText() const;
 
 signals:
     // button is mbLeft, mbRight or mbMiddle.
@@ -65,6 +64,4 @@ private:
 
     Canvas canvas_{kSize, kSize};
     VertexInput input_;
-    // The description that tells how to set vertices, given back when focus returns.
-    QString help_;
 };

@@ -2,10 +2,14 @@
 # SPDX-License-Identifier: MIT
 # Reads the running program the way a screen reader does, over AT-SPI.
 #   atspi_probe.py description          the drawing surface's description
+#   atspi_probe.py cursor               the name of the surface's child, the pixel the
+#                                       keyboard's cursor stands on
 #   atspi_probe.py text NAME            the text of the edit box named NAME
-#   atspi_probe.py wait-announcement T  waits (30 s at most) for the change event of
-#                                       the surface's description to T
-# Exit status 1 when the program or the object is not (yet) there.
+#   atspi_probe.py listen EVENTS N      prints, as they come, the names of the sources of
+#                                       N events of the kind a reader presents: "shown"
+#                                       notifications, or "focus" on the surface's child;
+#                                       30 s at most
+# Exit status 1 when the program or the object is not (yet) there, or fewer events came.
 import sys
 
 import gi
@@ -41,36 +45,43 @@ def program():
 def main():
     command = sys.argv[1]
     app = program()
-    if command == "description":
+    if command in ("description", "cursor"):
         surface = find(app, Atspi.Role.CANVAS, SURFACE)
         if surface is None:
             return 1
-        print(surface.get_description())
+        if command == "description":
+            print(surface.get_description())
+        else:
+            print(surface.get_child_at_index(0).get_name())
     elif command == "text":
         box = find(app, Atspi.Role.TEXT, sys.argv[2])
         if box is None:
             return 1
         print(box.get_text(0, box.get_character_count()))
-    elif command == "wait-announcement":
-        expected = sys.argv[2]
+    elif command == "listen":
+        kind, count = sys.argv[2], int(sys.argv[3])
         loop = GLib.MainLoop()
         seen = []
 
-        def changed(event):
-            # Qt's bridge sends the object, not the text: the reader asks for it.
-            if event.source.get_name() == SURFACE and event.source.get_description() == expected:
-                seen.append(expected)
+        def heard(event):
+            role = event.source.get_role()
+            if kind == "shown" and (role != Atspi.Role.NOTIFICATION or not event.detail1):
+                return
+            if kind == "focus" and (role != Atspi.Role.IMAGE or not event.detail1):
+                return
+            seen.append(event.source.get_name())
+            print(seen[-1], flush=True)
+            if len(seen) == count:
                 loop.quit()
 
-        listener = Atspi.EventListener.new(changed)
-        listener.register("object:property-change:accessible-description")
-        # The caller presses the key once this line is out.
+        listener = Atspi.EventListener.new(heard)
+        listener.register("object:state-changed:showing" if kind == "shown" else "object:state-changed:focused")
+        # The caller presses the keys once this line is out.
         print("listening", flush=True)
         GLib.timeout_add_seconds(30, loop.quit)
         loop.run()
-        if not seen:
+        if len(seen) < count:
             return 1
-        print(seen[0])
     return 0
 
 

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The typical use by keys alone, as a screen-reader user makes it, under openbox on a
 # real X server: Tab to the surface, the arrows to each vertex and its number key, the
-# menu by Alt; the boxes and the announcements read over AT-SPI, as a screen reader
-# reads them. On the screen, the surface's cursor shows only while the surface has
+# menu by Alt; the boxes, the cursor's pixel and every vertex told read over AT-SPI, as
+# a screen reader reads them. On the screen, the surface's cursor shows only while the surface has
 # focus and leaves no pixel behind. Runs inside its own D-Bus session (the AT-SPI bus
 # starts on demand); every wait polls with a bound.
 #
@@ -46,7 +46,6 @@ keys() {  # count key...: presses each key count times
     shift
     for _ in $(seq "$count"); do xdotool key --delay 5 "$@"; done
 }
-described() { [ "$(probe description)" = "$1" ]; }
 box_is() { [ "$(probe text "$1")" = "$2" ]; }
 wait_for "the white surface" surface_is 184 184 "#FFFFFF"
 wait_for "the program on AT-SPI" probe description
@@ -64,20 +63,38 @@ wait_for "the cursor gone" surface_is 184 184 "#FFFFFF"
 xdotool key Tab Tab
 wait_for "the cursor back at 184,184" surface_is 184 184 "#1A73E8"
 
-# 184,184 to 40,300: 144 left, 116 down; then 300,300; then 170,60.
+# Listens for what a reader is told, in the background, until count names have come.
+listen() {  # kind count
+    probe listen "$1" "$2" >"$work/told-$1" &
+    listener=$!
+    wait_for "the AT-SPI listener" grep -q listening "$work/told-$1"
+}
+told() {  # kind expected: waits for the listener; what it heard, on one line, must be expected
+    wait "$listener" || fail "not everything was told: $(tr '\n' ' ' <"$work/told-$1")"
+    local heard
+    heard=$(grep -v '^listening$' "$work/told-$1" | paste -sd ' ')
+    [ "$heard" = "$2" ] || fail "told '$heard', not '$2'"
+}
+
+# 184,184 to 40,300: 144 left, 116 down; each move gives the focus to the pixel the
+# cursor moves to, named "x,y".
+listen focus 3
+keys 1 Left; keys 1 shift+Down; keys 1 Right
+told focus "183,184 183,194 184,194"
+keys 1 shift+Up
 keys 14 shift+Left; keys 4 Left; keys 11 shift+Down; keys 6 Down
+wait_for "the cursor at 40,300 over AT-SPI" test "$(probe cursor)" = "40,300"
+# Every vertex set is shown as a notification of its own, in order, the same words
+# again too.
+listen shown 4
 xdotool key 1
-wait_for "vertex 1 told" described "Вершина 1: 40,300"
 keys 26 shift+Right
 xdotool key 2
-wait_for "vertex 2 told" described "Вершина 2: 300,300"
 keys 13 shift+Left; keys 24 shift+Up
-probe wait-announcement "Вершина 3: 170,60" >"$work/announcement" &
-listener=$!
-wait_for "the AT-SPI listener" grep -q listening "$work/announcement"
-xdotool key 3
-wait "$listener" || fail "no description change event for vertex 3: $(cat "$work/announcement")"
-described "Вершина 3: 170,60" || fail "AT-SPI shows '$(probe description)' after key 3"
+xdotool key 3 3
+told shown "Вершина 1: 40,300 Вершина 2: 300,300 Вершина 3: 170,60 Вершина 3: 170,60"
+# The description is the key help throughout.
+case $(probe description) in Задайте*) ;; *) fail "the description is '$(probe description)'" ;; esac
 
 # The menu by Alt: Down opens it on "Нарисовать"; the items are in their order.
 menu() {  # index of the item, 0 to 3

@@ -81,7 +81,10 @@ void AccessibilityTest::surfaceIsANamedCanvas()
     QVERIFY(description.startsWith(f.ui().Label3->text() + QStringLiteral(". С клавиатуры: ")));
     for (const char* key : {"стрелки", "Shift", "1, 2 и 3", "Enter", "пробел"})
         QVERIFY2(description.contains(QString::fromUtf8(key)), key);
-    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("184,184"));
+    // Its one child is the keyboard's cursor, a pixel named "x,y".
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(iface->child(0)->text(QAccessible::Name), QStringLiteral("184,184"));
+    QCOMPARE(iface->indexOfChild(iface->child(0)), 0);
 }
 
 void AccessibilityTest::menuItemsKeepTheirCaptions()

@@ -175,36 +175,42 @@ void SurfaceInputTest::keysAlone()
     QTest::keyClick(f.ui().Edit1, Qt::Key_Tab);
     QTest::keyClick(f.ui().Edit2, Qt::Key_Tab);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), surface, kWaitMs);
+    // The cursor's pixel is the surface's one child, focused while the surface is.
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(surface);
-    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("184,184"));
+    const auto Cursor = [iface] { return iface->child(0); };
+    QCOMPARE(iface->childCount(), 1);
+    QCOMPARE(Cursor()->role(), QAccessible::Graphic);
+    QCOMPARE(Cursor()->text(QAccessible::Name), QStringLiteral("184,184"));
+    QCOMPARE(Cursor()->parent(), iface);
+    QCOMPARE(iface->indexOfChild(Cursor()), 0);
+    QVERIFY(Cursor()->state().focused && Cursor()->state().focusable);
     const auto Walk = [surface](Qt::Key key, int shifted, int single) {
         for (int i = 0; i < shifted; ++i)
             QTest::keyClick(surface, key, Qt::ShiftModifier);
         for (int i = 0; i < single; ++i)
             QTest::keyClick(surface, key);
     };
-    // From 184,184 to 40,300, 300,300 and 170,60, setting each by its number key; each
-    // is told as the surface's description.
+    // From 184,184 to 40,300, 300,300 and 170,60, setting each by its number key.
     Walk(Qt::Key_Left, 14, 4);
     Walk(Qt::Key_Down, 11, 6);
-    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("40,300"));
+    QCOMPARE(Cursor()->text(QAccessible::Name), QStringLiteral("40,300"));
+    QCOMPARE(Cursor()->rect(), QRect(surface->mapToGlobal(QPoint(40, 300)), QSize(1, 1)));
     QTest::keyClick(surface, Qt::Key_1);
-    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Вершина 1: 40,300"));
     Walk(Qt::Key_Right, 26, 0);
     QTest::keyClick(surface, Qt::Key_2);
-    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Вершина 2: 300,300"));
     Walk(Qt::Key_Left, 13, 0);
     Walk(Qt::Key_Up, 24, 0);
     QTest::keyClick(surface, Qt::Key_3);
-    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Вершина 3: 170,60"));
     QCOMPARE(Vertices(), (QList<QPoint>{{40, 300}, {300, 300}, {170, 60}}));
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Поле рисования"));
     // The cursor stays on the surface.
     Walk(Qt::Key_Up, 10, 0);
     QCOMPARE(surface->cursor(), (VertexInput::Point{170, 0}));
-    // Focus away and back: the help again, the cursor where it was.
+    QCOMPARE(Cursor()->text(QAccessible::Name), QStringLiteral("170,0"));
+    // Focus away and back: the help is the description throughout, the cursor where it was.
     QTest::keyClick(surface, Qt::Key_Tab);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), f.ui().Edit1, kWaitMs);
+    QVERIFY(!Cursor()->state().focused);
     surface->setFocus(Qt::TabFocusReason);
     QVERIFY(iface->text(QAccessible::Description).startsWith(f.ui().Label3->text()));
     QCOMPARE(surface->cursor(), (VertexInput::Point{170, 0}));
