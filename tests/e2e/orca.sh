@@ -1,0 +1,49 @@
+# shellcheck shell=bash
+# SPDX-License-Identifier: MIT
+# Sourced after common.sh by the tests that listen to Orca, the screen reader Debian
+# ships: Orca in this test's D-Bus session, speaking through speech-dispatcher into an
+# ALSA null device, and what it says read from its debug log, where each utterance is
+# a line "SPEECH OUTPUT: '...'". Needs a D-Bus session (dbus-run-session) and the
+# test's own runtime folder (tests/private_runtime.sh), and fail().
+
+# A home of the test's own: no settings of the user's, and sound to nowhere.
+start_orca() {
+    export HOME=$work/home
+    mkdir -p "$HOME/.config/speech-dispatcher"
+    echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
+    printf 'AudioOutputMethod "alsa"\nDefaultModule espeak-ng\nAddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n' \
+        >"$HOME/.config/speech-dispatcher/speechd.conf"
+    # No braille display here to look for.
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_live_log.py" "$work/orca.log" --disable braille \
+        >"$work/orca.out" 2>&1 &
+    pids+=($!)
+    wait_for "Orca to start" said_since 0 "Screen reader on."
+}
+
+# Everything Orca has said, one utterance a line.
+speech() {
+    sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\\(.*\\)'\\s*{.*}\$/\\1/p" "$work/orca.log" 2>/dev/null
+}
+
+# How many utterances so far: a mark to look for later ones from.
+speech_mark() { speech | wc -l; }
+
+# Whether Orca has said text, in an utterance of its own or within one, after mark.
+said_since() {  # mark text
+    speech | tail -n +"$(($1 + 1))" | grep -qF -- "$2"
+}
+
+# Waits until Orca has said text after mark.
+wait_said() {  # mark text
+    wait_for "Orca to say '$2' (it said: $(speech | tail -n +"$(($1 + 1))" | paste -sd '|'))" said_since "$1" "$2"
+}
+
+# The utterances after mark that contain pattern, one a line.
+said_matching() {  # mark pattern
+    speech | tail -n +"$(($1 + 1))" | grep -E -- "$2" || true
+}
+
+# Whether Orca has said text, within utterances, at least count times after mark.
+said_times() {  # mark text count
+    [ "$(speech | tail -n +"$(($1 + 1))" | grep -cF -- "$2")" -ge "$3" ]
+}
