@@ -6,6 +6,9 @@
 # a line "SPEECH OUTPUT: '...'". Needs a D-Bus session (dbus-run-session) and the
 # test's own runtime folder (tests/private_runtime.sh), and fail().
 
+# shellcheck source=tests/e2e/common.sh
+[ -n "${work:-}" ] || source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
 # A home of the test's own: no settings of the user's, and sound to nowhere.
 start_orca() {
     export HOME=$work/home
