@@ -12,5 +12,9 @@ dir=$(mktemp -d "${TMPDIR:-/tmp}/triangle-runtime.XXXXXX")
 chmod 700 "$dir"
 status=0
 XDG_RUNTIME_DIR=$dir "$@" || status=$?
-rm -rf "$dir"
+# A document portal a browser started may still have its file system mounted there.
+if mountpoint -q "$dir/doc" 2>/dev/null; then
+    fusermount3 -u -z "$dir/doc" 2>/dev/null || fusermount -u -z "$dir/doc" 2>/dev/null || true
+fi
+rm -rf "$dir" 2>/dev/null || true
 exit "$status"

@@ -137,12 +137,13 @@ export class Surface {
     }
 
     // Each announcement a node of its own, added to the polite region: a screen reader
-    // reads every addition in order, the same words again too.
+    // reads every addition in order. The same words again end in a no-break space, as
+    // a reader takes the very same text inserted again for a duplicate event.
     Announce(text) {
         if (!this.announcer)
             return;
         const line = this.announcer.ownerDocument.createElement('p');
-        line.textContent = text;
+        line.textContent = this.announcer.lastElementChild?.textContent === text ? `${text}\u00a0` : text;
         this.announcer.append(line);
         while (this.announcer.childElementCount > kAnnouncementsKept)
             this.announcer.firstElementChild.remove();

@@ -15,7 +15,8 @@ const Vertices = async (page) => {
     return [[s.X1, s.Y1], [s.X2, s.Y2], [s.X3, s.Y3]];
 };
 // What the live region has told, in order, and the last of it.
-const Announcements = (page) => page.evaluate(() => [...document.getElementById('Image1Announcer').children].map((line) => line.textContent));
+// A repeat ends in a no-break space, which a reader does not say.
+const Announcements = (page) => page.evaluate(() => [...document.getElementById('Image1Announcer').children].map((line) => line.textContent.trim()));
 const Told = async (page) => (await Announcements(page)).at(-1);
 const Active = (page) => page.evaluate(() => document.activeElement.id);
 
