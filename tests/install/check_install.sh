@@ -46,4 +46,12 @@ man_page="$work/prefix/share/man/man1/triangletool.1"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
 lexgrog "$man_page" | grep -q 'triangletool - ' || fail "the manual page has no NAME line for whatis"
+page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$man_page" 2>/dev/null)
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+echo "$page" | tail -n 1 | grep -q "^triangletool $version " || fail "the manual page's footer is '$(echo "$page" | tail -n 1)'"
+# The page's words on one line, as the terminal's width breaks them anywhere.
+words=$(echo "$page" | tr -s ' \n' '  ')
+for topic in "Without a three-button mouse" "touch screen" "pen's tip" "Shift" "Enter" "screen reader" "status 1"; do
+    case $words in *"$topic"*) ;; *) fail "the manual page says nothing of '$topic'" ;; esac
+done
 echo "install: the tree, the desktop files and the manual page are in place"
