@@ -74,8 +74,12 @@ export class Surface {
         return [(event.clientX - box.left) / scale, (event.clientY - box.top) / scale];
     }
 
+    static IsMouse(event) {
+        return event.pointerType !== 'touch' && event.pointerType !== 'pen';
+    }
+
     TrackButtons(event) {
-        if (event.pointerType === 'mouse')
+        if (Surface.IsMouse(event))
             this.buttonsHeld = event.buttons;
     }
 
@@ -93,14 +97,12 @@ export class Surface {
     }
 
     PointerMove(event) {
-        const mouse = event.pointerType !== 'touch' && event.pointerType !== 'pen';
         // A mouse button pressed while another is held comes as a move, not as a
         // pointerdown: a press only where the button's bit is new to the held ones. A
         // touch or pen moving sets nothing more.
         const bit = kButtonBits.get(event.button) ?? 0;
-        const pressed = mouse && (event.buttons & bit) !== 0 && (this.buttonsHeld & bit) === 0;
-        if (mouse)
-            this.buttonsHeld = event.buttons;
+        const pressed = Surface.IsMouse(event) && (event.buttons & bit) !== 0 && (this.buttonsHeld & bit) === 0;
+        this.TrackButtons(event);
         if (pressed) {
             const [x, y] = this.Position(event);
             this.Report(this.input.MousePress(kVertexButtons.get(event.button), x, y));
