@@ -50,3 +50,29 @@ said_matching() {  # mark pattern
 said_times() {  # mark text count
     [ "$(speech | tail -n +"$(($1 + 1))" | grep -cF -- "$2")" -ge "$3" ]
 }
+
+# From the perimeter box, with real keys: Tab, Tab to the surface, which Orca names;
+# each arrow, after which Orca says where the cursor is, also when only y changes;
+# each vertex set by its key, said in order, the same words again too.
+check_surface_heard() {
+    local mark told
+    mark=$(speech_mark)
+    xdotool key Tab
+    wait_said "$mark" "Площадь"
+    xdotool key Tab
+    wait_said "$mark" "Поле рисования"
+    for step in "Right 185,184" "shift+Down 185,194" "Left 184,194" "Up 184,193"; do
+        mark=$(speech_mark)
+        xdotool key "${step% *}"
+        wait_said "$mark" "${step#* }"
+    done
+    mark=$(speech_mark)
+    xdotool key 1
+    wait_said "$mark" "Вершина 1: 184,193"
+    xdotool key Right 2
+    wait_said "$mark" "Вершина 2: 185,193"
+    xdotool key 2
+    wait_for "the repeat said" said_times "$mark" "Вершина 2: 185,193" 2
+    told=$(said_matching "$mark" 'Вершина' | sed 's/.*\(Вершина [0-9]: [0-9,]*\).*/\1/' | paste -sd '|')
+    [ "$told" = "Вершина 1: 184,193|Вершина 2: 185,193|Вершина 2: 185,193" ] || fail "told in this order: $told"
+}

@@ -30,30 +30,7 @@ wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Треугольн
 xdotool windowactivate --sync "$wid"
 wait_said 0 "Треугольник frame"
 
-# Tab, Tab from the perimeter box: the surface, by its name.
-mark=$(speech_mark)
-xdotool key Tab
-wait_said "$mark" "Площадь"
-xdotool key Tab
-wait_said "$mark" "Поле рисования canvas"
-
-# Each arrow: where the cursor is now, also when only y changes.
-for step in "Right 185,184" "shift+Down 185,194" "Left 184,194" "Up 184,193"; do
-    mark=$(speech_mark)
-    xdotool key "${step% *}"
-    wait_said "$mark" "${step#* }"
-done
-
-# Each vertex set, in order; the same words again are said again.
-mark=$(speech_mark)
-xdotool key 1
-wait_said "$mark" "Вершина 1: 184,193"
-xdotool key Right 2
-wait_said "$mark" "Вершина 2: 185,193"
-xdotool key 2
-wait_for "the repeat said" said_times "$mark" "Вершина 2: 185,193" 2
-told=$(said_matching "$mark" 'Вершина' | sed 's/.*\(Вершина [0-9]: [0-9,]*\).*/\1/' | paste -sd '|')
-[ "$told" = "Вершина 1: 184,193|Вершина 2: 185,193|Вершина 2: 185,193" ] || fail "told in this order: $told"
+check_surface_heard
 
 # Left and middle pressed together: both vertices, each told.
 eval "$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ { print "X=" $NF } /Absolute upper-left Y/ { print "Y=" $NF } /Height:/ { print "HEIGHT=" $NF }')"

@@ -45,26 +45,5 @@ xdotool windowactivate --sync "$wid"
 # Focus starts in the perimeter box, which Orca reads once the page is there.
 wait_said 0 "Периметр"
 
-mark=$(speech_mark)
-xdotool key Tab
-wait_said "$mark" "Площадь"
-mark=$(speech_mark)
-xdotool key Tab
-wait_said "$mark" "Поле рисования"
-
-for step in "Right 185,184" "shift+Down 185,194" "Left 184,194" "Up 184,193"; do
-    mark=$(speech_mark)
-    xdotool key "${step% *}"
-    wait_said "$mark" "${step#* }"
-done
-
-mark=$(speech_mark)
-xdotool key 1
-wait_said "$mark" "Вершина 1: 184,193"
-xdotool key Right 2
-wait_said "$mark" "Вершина 2: 185,193"
-xdotool key 2
-wait_for "the repeat said" said_times "$mark" "Вершина 2: 185,193" 2
-told=$(said_matching "$mark" 'Вершина' | sed 's/.*\(Вершина [0-9]: [0-9,]*\).*/\1/' | paste -sd '|')
-[ "$told" = "Вершина 1: 184,193|Вершина 2: 185,193|Вершина 2: 185,193" ] || fail "told in this order: $told"
+check_surface_heard
 echo "end-to-end: Orca says the page's surface, the cursor and every vertex"
