@@ -8,6 +8,5 @@
 
 // The families tried, in order, wherever the form or the canvas asks for the designed font.
 QStringList DesignedFontSubstitutes();
-
-// Makes every "MS Sans Serif" of the form resolve through DesignedFontSubstitutes().
-void SubstituteDesignedFont();
+// Every "MS Sans Serif" of the form resolves through DesignedFontSubstitutes(): the
+// library installs them as the application object starts.

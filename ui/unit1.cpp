@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "unit1.h"
 
-#include "designed_fonts.h"
 #include "drawing_commands.h"
 #include "error_report.h"
 #include "frame_placement.h"
@@ -18,8 +17,6 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::TForm1>())
 {
-    // Before the form's fonts are resolved.
-    SubstituteDesignedFont();
     ui_->setupUi(this);
     // The client area is fixed, so the window is too: the window manager offers no resize.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
