@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// A bitmap and the drawing settings that outlive each command: pen, brush, font and pen
+// position. The bitmap is a DIB section that keeps its pixels for the whole run, at the
+// device scale of the screen the window opened on; each operation selects the settings
+// into the memory DC, draws, and reports the logical area it changed. GDI draws aliased:
+// every pixel of a line is the pen's or what was there.
+//
+// Coordinates, sizes and the pen width are logical pixels (96 per inch).
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class Canvas {
+public:
+    // width x height logical pixels, each scale device pixels across.
+    Canvas(int width, int height, double scale);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    COLORREF penColor = RGB(0, 0, 0);
+    int penWidth = 1;
+    COLORREF brushColor = RGB(255, 255, 255);
+    bool brushSolid = true;
+    // "MS Sans Serif", 8 points at 96 dpi, which Windows maps to its substitute.
+    LOGFONTW font{};
+    COLORREF fontColor = RGB(0, 0, 0);  // the window text colour
+
+    void MoveTo(int x, int y);
+    // A straight line from the pen position to (x, y), which becomes the pen position.
+    void LineTo(int x, int y);
+    // Outline with the pen and inside with the brush, right and bottom edges excluded.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // Text with its top-left corner at (x, y), over an opaque box in the brush colour
+    // when the brush is solid. UTF-8.
+    void TextOut(int x, int y, const std::string& text);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    double scale() const { return scale_; }
+    HDC dc() const { return dc_; }
+    int deviceWidth() const { return deviceWidth_; }
+    int deviceHeight() const { return deviceHeight_; }
+    // The colour of a device pixel, as RGB().
+    COLORREF Pixel(int x, int y) const;
+
+    // Told the logical rectangle each operation may have changed.
+    std::function<void(const RECT&)> onChanged;
+
+private:
+    int Device(int logical) const;
+    void Changed(RECT area);
+
+    int width_;
+    int height_;
+    double scale_;
+    int deviceWidth_;
+    int deviceHeight_;
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ previousBitmap_ = nullptr;
+    std::uint32_t* pixels_ = nullptr;
+    struct {
+        int x = 0;
+        int y = 0;
+    } penPosition_;
+};

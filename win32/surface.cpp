@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: MIT
+#include "surface.h"
+
+#include "surface_accessible.h"
+#include "utf16.h"
+
+#include "triangle.h"
+
+#include <windowsx.h>
+
+#include <cmath>
+
+namespace {
+
+// Shows on white and on black alike, and is no colour the drawing uses.
+constexpr COLORREF kCursorColour = RGB(0x1a, 0x73, 0xe8);
+constexpr int kCrosshairArm = 8;
+
+// The mark Windows puts on a mouse message it made up from a touch or a pen.
+bool MadeUpFromContact()
+{
+    return (static_cast<ULONG_PTR>(GetMessageExtraInfo()) & 0xFFFFFF00) == 0xFF515700;
+}
+
+BOOL DefaultPointerType(UINT32 pointer, POINTER_INPUT_TYPE* type)
+{
+    using GetType = BOOL(WINAPI*)(UINT32, POINTER_INPUT_TYPE*);
+    static const auto get = reinterpret_cast<GetType>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetPointerType")));
+    return get && get(pointer, type);
+}
+
+LRESULT CALLBACK SurfaceProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* surface = reinterpret_cast<Surface*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!surface)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return surface->Handle(message, wParam, lParam);
+}
+
+}  // namespace
+
+Surface::PointerTypeSource Surface::pointerType = [](UINT32 pointer, POINTER_INPUT_TYPE* type) {
+    return DefaultPointerType(pointer, type) != FALSE;
+};
+
+void Surface::Register(HINSTANCE instance)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = SurfaceProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kClassName;
+    RegisterClassExW(&windowClass);
+}
+
+Surface* Surface::Create(HWND parent, int id, int x, int y, UINT dpi)
+{
+    const int size = MulDiv(kSize, static_cast<int>(dpi), 96);
+    HWND window = CreateWindowExW(0, kClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, MulDiv(x, static_cast<int>(dpi), 96),
+        MulDiv(y, static_cast<int>(dpi), 96), size, size, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+    if (!window)
+        return nullptr;
+    auto* surface = new Surface(window, dpi);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(surface));
+    return surface;
+}
+
+Surface::Surface(HWND window, UINT dpi)
+    : window_(window),
+      dpi_(dpi),
+      canvas_(kSize, kSize, dpi / 96.0)
+{
+    canvas_.onChanged = [this](const RECT& area) { InvalidateLogical(area); };
+    accessible_ = new SurfaceAccessible(window, [this] { return Utf16(VertexInput::PointText(input_.cursor())); });
+}
+
+Surface::~Surface()
+{
+    accessible_->Detach();
+    accessible_->Release();
+}
+
+void Surface::Place(int x, int y, UINT dpi)
+{
+    dpi_ = dpi;
+    const int size = MulDiv(kSize, static_cast<int>(dpi), 96);
+    SetWindowPos(window_, nullptr, MulDiv(x, static_cast<int>(dpi), 96), MulDiv(y, static_cast<int>(dpi), 96), size, size,
+        SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void Surface::InvalidateLogical(RECT area)
+{
+    const double s = scale();
+    const RECT device{static_cast<LONG>(std::floor(area.left * s)), static_cast<LONG>(std::floor(area.top * s)),
+        static_cast<LONG>(std::ceil(area.right * s)), static_cast<LONG>(std::ceil(area.bottom * s))};
+    InvalidateRect(window_, &device, FALSE);
+}
+
+LRESULT Surface::Handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        OnButtonDown(mbLeft, lParam);
+        return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+        OnButtonDown(mbRight, lParam);
+        return 0;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+        OnButtonDown(mbMiddle, lParam);
+        return 0;
+    // A right press sets vertex 2; it opens no context menu.
+    case WM_RBUTTONUP:
+    case WM_CONTEXTMENU:
+        return 0;
+    case WM_POINTERDOWN:
+        if (OnPointerDown(wParam, lParam))
+            return 0;
+        break;
+    case WM_MOUSEMOVE:
+        OnMouseMove(lParam);
+        return 0;
+    case WM_KEYDOWN:
+        if (OnKeyDown(wParam))
+            return 0;
+        break;
+    case WM_GETDLGCODE: {
+        // The arrows, Enter and the vertex keys are the surface's; Tab moves on.
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        LRESULT wants = DLGC_WANTARROWS | DLGC_WANTCHARS;
+        if (key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN)
+            wants |= DLGC_WANTMESSAGE;
+        return wants;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(window_, nullptr, FALSE);
+        return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT answer = accessible_->Answer(wParam, lParam))
+            return answer;
+        break;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        delete this;
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void Surface::OnPaint()
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    RECT client;
+    GetClientRect(window_, &client);
+    if (std::abs(canvas_.scale() - scale()) < 1e-9) {
+        BitBlt(dc, 0, 0, canvas_.deviceWidth(), canvas_.deviceHeight(), canvas_.dc(), 0, 0, SRCCOPY);
+    } else {
+        // Another density than the bitmap's: shown by whole device pixels, never redrawn.
+        SetStretchBltMode(dc, COLORONCOLOR);
+        StretchBlt(dc, 0, 0, client.right, client.bottom, canvas_.dc(), 0, 0, canvas_.deviceWidth(), canvas_.deviceHeight(), SRCCOPY);
+    }
+    if (GetFocus() == window_) {
+        // Over the bitmap, never into it: the drawing's pixels stay what the commands made.
+        const double s = scale();
+        const auto Device = [s](double logical) { return static_cast<LONG>(std::lround(logical * s)); };
+        const VertexInput::Point at = input_.cursor();
+        HBRUSH brush = CreateSolidBrush(kCursorColour);
+        const RECT across{Device(at.x - kCrosshairArm), Device(at.y), Device(at.x + kCrosshairArm + 1), Device(at.y + 1)};
+        const RECT down{Device(at.x), Device(at.y - kCrosshairArm), Device(at.x + 1), Device(at.y + kCrosshairArm + 1)};
+        FillRect(dc, &across, brush);
+        FillRect(dc, &down, brush);
+        DeleteObject(brush);
+        DrawFocusRect(dc, &client);
+    }
+    EndPaint(window_, &paint);
+}
+
+void Surface::OnButtonDown(int button, LPARAM lParam)
+{
+    if (MadeUpFromContact())
+        return;
+    const double s = scale();
+    Report(input_.MousePress(button, GET_X_LPARAM(lParam) / s, GET_Y_LPARAM(lParam) / s));
+}
+
+bool Surface::OnPointerDown(WPARAM wParam, LPARAM lParam)
+{
+    POINTER_INPUT_TYPE type = PT_POINTER;
+    if (!pointerType || !pointerType(GET_POINTERID_WPARAM(wParam), &type) || (type != PT_TOUCH && type != PT_PEN))
+        return false;  // a mouse or a touchpad: its own mouse messages follow
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ScreenToClient(window_, &at);
+    const double s = scale();
+    Report(input_.Contact(at.x / s, at.y / s));
+    return true;
+}
+
+void Surface::OnMouseMove(LPARAM lParam)
+{
+    // While focused, pointing moves the keyboard's cursor, so that a trackpad without a
+    // middle button can point, then press 3.
+    if (GetFocus() != window_ || MadeUpFromContact())
+        return;
+    const VertexInput::Point from = input_.cursor();
+    const double s = scale();
+    input_.PointAt(GET_X_LPARAM(lParam) / s, GET_Y_LPARAM(lParam) / s);
+    MoveCursor(from);
+}
+
+bool Surface::OnKeyDown(WPARAM key)
+{
+    using Key = VertexInput::Key;
+    Key which;
+    switch (key) {
+    case VK_LEFT: which = Key::Left; break;
+    case VK_RIGHT: which = Key::Right; break;
+    case VK_UP: which = Key::Up; break;
+    case VK_DOWN: which = Key::Down; break;
+    case '1':
+    case VK_NUMPAD1: which = Key::Vertex1; break;
+    case '2':
+    case VK_NUMPAD2: which = Key::Vertex2; break;
+    case '3':
+    case VK_NUMPAD3: which = Key::Vertex3; break;
+    case VK_RETURN:
+    case VK_SPACE: which = Key::NextVertex; break;
+    default: return false;
+    }
+    const auto Held = [](int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; };
+    const unsigned modifiers = (Held(VK_SHIFT) ? VertexInput::kShift : 0u) | (Held(VK_CONTROL) ? VertexInput::kControl : 0u)
+        | (Held(VK_MENU) ? VertexInput::kAlt : 0u) | (Held(VK_LWIN) || Held(VK_RWIN) ? VertexInput::kMeta : 0u);
+    if (!VertexInput::TakesKey(modifiers))
+        return false;
+    const VertexInput::Point from = input_.cursor();
+    Report(input_.KeyPress(which, modifiers));
+    MoveCursor(from);
+    return true;
+}
+
+void Surface::MoveCursor(VertexInput::Point from)
+{
+    if (input_.cursor() == from)
+        return;
+    const auto Around = [](VertexInput::Point at) {
+        return RECT{at.x - kCrosshairArm, at.y - kCrosshairArm, at.x + kCrosshairArm + 1, at.y + kCrosshairArm + 1};
+    };
+    InvalidateLogical(Around(from));
+    InvalidateLogical(Around(input_.cursor()));
+    accessible_->CursorMoved();
+}
+
+void Surface::Report(const std::optional<VertexInput::Set>& set)
+{
+    if (!set)
+        return;
+    if (onMouseDown)
+        onMouseDown(set->button, set->at.x, set->at.y);
+    accessible_->Announce(Utf16(VertexInput::Announcement(*set)));
+}

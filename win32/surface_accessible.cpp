@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: MIT
+// IID_IAccessible must be defined here: the import library's is not the interface's.
+#include <initguid.h>
+
+#include "surface_accessible.h"
+
+namespace {
+
+BSTR Copy(const std::wstring& text)
+{
+    return SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+}
+
+// UI Automation's notification, where Windows has it (10 1709 and later), called
+// through the window's host provider, an IRawElementProviderSimple held as IUnknown;
+// the two enumerations' values are UI Automation's own.
+using HostProvider = HRESULT(WINAPI*)(HWND, IUnknown**);
+using RaiseNotification = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
+constexpr int kNotificationKindActionCompleted = 2;
+constexpr int kNotificationProcessingAll = 2;
+
+}  // namespace
+
+SurfaceAccessible::SurfaceAccessible(HWND window, std::function<std::wstring()> value)
+    : window_(window),
+      value_(std::move(value)),
+      description_(Help())
+{
+    CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard_));
+}
+
+SurfaceAccessible::~SurfaceAccessible()
+{
+    if (standard_)
+        standard_->Release();
+}
+
+const wchar_t* SurfaceAccessible::Name()
+{
+    return L"Поле рисования";
+}
+
+const wchar_t* SurfaceAccessible::Help()
+{
+    return L"Задайте кординаты треугольника нажатием кнопок мыши. С клавиатуры: стрелки двигают курсор на 1 точку, "
+           L"с Shift на 10; клавиши 1, 2 и 3 ставят эту вершину в точку курсора, Enter и пробел ставят следующую "
+           L"вершину по очереди.";
+}
+
+void SurfaceAccessible::CursorMoved()
+{
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+bool SurfaceAccessible::Notify(const std::wstring& text)
+{
+    static HMODULE core = LoadLibraryW(L"uiautomationcore.dll");
+    if (!core)
+        return false;
+    const auto host = reinterpret_cast<HostProvider>(reinterpret_cast<void*>(GetProcAddress(core, "UiaHostProviderFromHwnd")));
+    const auto raise = reinterpret_cast<RaiseNotification>(reinterpret_cast<void*>(GetProcAddress(core, "UiaRaiseNotificationEvent")));
+    if (!host || !raise)
+        return false;
+    IUnknown* provider = nullptr;
+    if (FAILED(host(window_, &provider)) || !provider)
+        return false;
+    BSTR display = Copy(text);
+    BSTR activity = SysAllocString(L"Triangletool.Vertex");
+    const HRESULT raised = raise(provider, kNotificationKindActionCompleted, kNotificationProcessingAll, display, activity);
+    SysFreeString(activity);
+    SysFreeString(display);
+    provider->Release();
+    return SUCCEEDED(raised);
+}
+
+void SurfaceAccessible::Announce(const std::wstring& text)
+{
+    if (Notify(text))
+        return;
+    // Without notifications: the description changes to the words, and back to the
+    // help once focus comes again.
+    description_ = text;
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+LRESULT SurfaceAccessible::Answer(WPARAM flags, LPARAM object)
+{
+    if (static_cast<long>(object) != OBJID_CLIENT || !window_)
+        return 0;
+    if (description_ != Help() && GetFocus() != window_)
+        description_ = Help();
+    return LresultFromObject(IID_IAccessible, flags, static_cast<IAccessible*>(this));
+}
+
+void SurfaceAccessible::Detach()
+{
+    window_ = nullptr;
+    if (standard_) {
+        standard_->Release();
+        standard_ = nullptr;
+    }
+}
+
+bool SurfaceAccessible::Self(const VARIANT& child)
+{
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+HRESULT SurfaceAccessible::QueryInterface(REFIID riid, void** object)
+{
+    if (!object)
+        return E_POINTER;
+    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
+        *object = static_cast<IAccessible*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG SurfaceAccessible::AddRef()
+{
+    return static_cast<ULONG>(InterlockedIncrement(&references_));
+}
+
+ULONG SurfaceAccessible::Release()
+{
+    const LONG left = InterlockedDecrement(&references_);
+    if (left == 0)
+        delete this;
+    return static_cast<ULONG>(left);
+}
+
+HRESULT SurfaceAccessible::GetTypeInfoCount(UINT* count)
+{
+    if (count)
+        *count = 0;
+    return S_OK;
+}
+
+HRESULT SurfaceAccessible::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
+HRESULT SurfaceAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
+HRESULT SurfaceAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) { return E_NOTIMPL; }
+
+#define TRIANGLE_STANDARD(call) return standard_ ? standard_->call : RPC_E_DISCONNECTED
+
+HRESULT SurfaceAccessible::get_accParent(IDispatch** parent) { TRIANGLE_STANDARD(get_accParent(parent)); }
+
+HRESULT SurfaceAccessible::get_accChildCount(long* count)
+{
+    if (!count)
+        return E_POINTER;
+    *count = 0;
+    return S_OK;
+}
+
+HRESULT SurfaceAccessible::get_accChild(VARIANT, IDispatch** object)
+{
+    if (object)
+        *object = nullptr;
+    return E_INVALIDARG;
+}
+
+HRESULT SurfaceAccessible::get_accName(VARIANT child, BSTR* name)
+{
+    if (!name)
+        return E_POINTER;
+    if (!Self(child))
+        return E_INVALIDARG;
+    *name = SysAllocString(Name());
+    return S_OK;
+}
+
+HRESULT SurfaceAccessible::get_accValue(VARIANT child, BSTR* value)
+{
+    if (!value)
+        return E_POINTER;
+    if (!Self(child))
+        return E_INVALIDARG;
+    *value = Copy(value_());
+    return S_OK;
+}
+
+HRESULT SurfaceAccessible::get_accDescription(VARIANT child, BSTR* description)
+{
+    if (!description)
+        return E_POINTER;
+    if (!Self(child))
+        return E_INVALIDARG;
+    *description = Copy(description_);
+    return S_OK;
+}
+
+HRESULT SurfaceAccessible::get_accRole(VARIANT child, VARIANT* role)
+{
+    if (!role)
+        return E_POINTER;
+    if (!Self(child))
+        return E_INVALIDARG;
+    role->vt = VT_I4;
+    role->lVal = ROLE_SYSTEM_GRAPHIC;
+    return S_OK;
+}
+
+HRESULT SurfaceAccessible::get_accState(VARIANT child, VARIANT* state) { TRIANGLE_STANDARD(get_accState(child, state)); }
+HRESULT SurfaceAccessible::get_accHelp(VARIANT, BSTR* help)
+{
+    if (help)
+        *help = nullptr;
+    return S_FALSE;
+}
+HRESULT SurfaceAccessible::get_accHelpTopic(BSTR* file, VARIANT, long* topic)
+{
+    if (file)
+        *file = nullptr;
+    if (topic)
+        *topic = 0;
+    return S_FALSE;
+}
+HRESULT SurfaceAccessible::get_accKeyboardShortcut(VARIANT, BSTR* shortcut)
+{
+    if (shortcut)
+        *shortcut = nullptr;
+    return S_FALSE;
+}
+HRESULT SurfaceAccessible::get_accFocus(VARIANT* child) { TRIANGLE_STANDARD(get_accFocus(child)); }
+HRESULT SurfaceAccessible::get_accSelection(VARIANT* children) { TRIANGLE_STANDARD(get_accSelection(children)); }
+HRESULT SurfaceAccessible::get_accDefaultAction(VARIANT, BSTR* action)
+{
+    if (action)
+        *action = nullptr;
+    return S_FALSE;
+}
+HRESULT SurfaceAccessible::accSelect(long flags, VARIANT child) { TRIANGLE_STANDARD(accSelect(flags, child)); }
+HRESULT SurfaceAccessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child)
+{
+    TRIANGLE_STANDARD(accLocation(left, top, width, height, child));
+}
+HRESULT SurfaceAccessible::accNavigate(long direction, VARIANT start, VARIANT* end) { TRIANGLE_STANDARD(accNavigate(direction, start, end)); }
+HRESULT SurfaceAccessible::accHitTest(long left, long top, VARIANT* child) { TRIANGLE_STANDARD(accHitTest(left, top, child)); }
+HRESULT SurfaceAccessible::accDoDefaultAction(VARIANT) { return DISP_E_MEMBERNOTFOUND; }
+HRESULT SurfaceAccessible::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
+HRESULT SurfaceAccessible::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }

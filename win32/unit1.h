@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// The main form: the window and its controls at their designed places, sizes, captions,
+// colours and fonts, scaled to the screen's density, and one handler per event, which
+// calls the triangle model and the drawing commands and writes the result boxes. The
+// triangle itself is the model's module-level state. Every handler runs inside the
+// default error handler, so nothing unwinds into the message loop.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+class Surface;
+
+class TForm1 {
+public:
+    static constexpr const wchar_t* kClassName = L"TForm1";
+    // Menu item ids, by the items' names.
+    enum : int { N2 = 2, N3 = 3, N4 = 4, N5 = 5 };
+    // Control ids, by the controls' names.
+    enum : int { Image1 = 101, Edit1 = 102, Edit2 = 103, Label1 = 104, Label2 = 105, Label3 = 106 };
+
+    static void Register(HINSTANCE instance);
+    // The form, shown, at its designed position where it fits.
+    static TForm1* Create(HINSTANCE instance, int show);
+
+    HWND window() const { return window_; }
+    HWND control(int id) const { return GetDlgItem(window_, id); }
+    Surface& surface() { return *surface_; }
+
+    void ImageMouseDown(int button, int x, int y);
+    void N2Click();
+    void N5Click();
+    void N4Click();
+    void N3Click();
+    void FormActivate();
+
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    explicit TForm1(HWND window);
+
+    void OnCreate();
+    void OnCommand(int id);
+    void OnActivate(WPARAM wParam);
+    LRESULT OnColourStatic(HDC dc, HWND control);
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
+    // Places, sizes and fonts every control for dpi.
+    void Lay(UINT dpi);
+    void SetText(int id, const std::string& utf8);
+
+    HWND window_;
+    Surface* surface_ = nullptr;
+    HMENU menu_ = nullptr;
+    HFONT formFont_ = nullptr;
+    HFONT labelFont_ = nullptr;
+    HBRUSH face_ = nullptr;
+    HWND focus_ = nullptr;
+    UINT dpi_ = 96;
+    bool activated_ = false;
+};
