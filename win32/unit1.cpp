@@ -112,7 +112,7 @@ void TForm1::OnCreate()
     Make(L"EDIT", L"0", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, Edit2);
     surface_ = Surface::Create(window_, Image1, 8, 8, dpi_);
     surface_->onMouseDown = [this](int button, int x, int y) { RunHandler(window_, [&] { ImageMouseDown(button, x, y); }); };
-    Lay(dpi_);
+    LayOut(dpi_);
     // The frame at its designed position where the whole frame fits on its screen.
     RECT frame;
     GetWindowRect(window_, &frame);
@@ -127,17 +127,32 @@ void TForm1::OnCreate()
     focus_ = control(Edit1);
 }
 
-void TForm1::Lay(UINT dpi)
+void TForm1::LayOut(UINT dpi)
 {
     dpi_ = dpi;
     HFONT form = DesignedFont(11, dpi);
     HFONT label = DesignedFont(16, dpi);
     for (const Placed& placed : kLayout) {
         HWND child = control(placed.id);
-        SetWindowPos(child, nullptr, Scaled(placed.left, dpi), Scaled(placed.top, dpi), Scaled(placed.width, dpi),
-            Scaled(placed.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
         const bool caption = placed.id == Label1 || placed.id == Label2;
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(caption ? label : form), TRUE);
+        HFONT font = caption ? label : form;
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        SIZE size{Scaled(placed.width, dpi), Scaled(placed.height, dpi)};
+        if (placed.id == Label1 || placed.id == Label2 || placed.id == Label3) {
+            // Labels size themselves to their text, whatever font the system substitutes
+            // at this density: never narrower than designed, never cut off.
+            wchar_t text[128] = {};
+            GetWindowTextW(child, text, 128);
+            HDC dc = GetDC(child);
+            HGDIOBJ old = SelectObject(dc, font);
+            SIZE extent{};
+            GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &extent);
+            SelectObject(dc, old);
+            ReleaseDC(child, dc);
+            size.cx = std::max(size.cx, extent.cx);
+            size.cy = std::max(size.cy, extent.cy);
+        }
+        SetWindowPos(child, nullptr, Scaled(placed.left, dpi), Scaled(placed.top, dpi), size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     surface_->Place(8, 8, dpi);
     if (formFont_)
@@ -229,7 +244,7 @@ LRESULT TForm1::OnColourStatic(HDC dc, HWND child)
 void TForm1::OnDpiChanged(UINT dpi, const RECT& suggested)
 {
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    Lay(dpi);
+    LayOut(dpi);
 }
 
 void TForm1::SetText(int id, const std::string& utf8)

@@ -35,6 +35,9 @@ public:
     void N3Click();
     void FormActivate();
 
+    // Places, sizes and fonts every control for dpi, as a change of density does.
+    void LayOut(UINT dpi);
+
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
@@ -45,8 +48,6 @@ private:
     void OnActivate(WPARAM wParam);
     LRESULT OnColourStatic(HDC dc, HWND control);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
-    // Places, sizes and fonts every control for dpi.
-    void Lay(UINT dpi);
     void SetText(int id, const std::string& utf8);
 
     HWND window_;

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: MIT
+// The Windows edition's own parts, in-process under wine: the canvas's pixels at several
+// device scales, the form's layout at several densities, and the inputs wine cannot
+// send, touch and pen through WM_POINTER, fed through the surface's pointer source.
+#include "canvas.h"
+#include "drawing_commands.h"
+#include "surface.h"
+#include "surface_accessible.h"
+#include "unit1.h"
+
+#include "triangle.h"
+
+#include <doctest/doctest.h>
+
+#include <oleacc.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kBlack = RGB(0, 0, 0);
+
+void SetTriangle(int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    SetVertex(mbLeft, x1, y1);
+    SetVertex(mbRight, x2, y2);
+    SetVertex(mbMiddle, x3, y3);
+}
+
+// The runs of black down a device column, between two device rows.
+std::vector<int> BlackRuns(const Canvas& canvas, int x, int from, int to)
+{
+    std::vector<int> runs;
+    int run = 0;
+    for (int y = from; y < to; ++y) {
+        if (canvas.Pixel(x, y) == kBlack) {
+            ++run;
+        } else if (run) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    if (run)
+        runs.push_back(run);
+    return runs;
+}
+
+// A fresh form, as the program makes it, and the triangle at its start.
+struct Form {
+    Form()
+    {
+        TriangleState = TTriangleState{};
+        static const bool registered = (TForm1::Register(GetModuleHandleW(nullptr)), true);
+        (void)registered;
+        form = TForm1::Create(GetModuleHandleW(nullptr), SW_SHOWNOACTIVATE);
+        REQUIRE(form);
+    }
+    ~Form()
+    {
+        DestroyWindow(form->window());
+        // The form's end posts the loop's end, which no loop here waits for.
+        MSG quit;
+        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        TriangleState = TTriangleState{};
+    }
+    // Where a control is, in the form's client coordinates.
+    RECT Placed(int id) const
+    {
+        RECT rect;
+        HWND control = form->control(id);
+        GetWindowRect(control, &rect);
+        MapWindowPoints(HWND_DESKTOP, form->window(), reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    }
+    TForm1* form = nullptr;
+};
+
+}  // namespace
+
+TEST_CASE("the outline is 3 pixels of black at every device scale, and Clear makes all white")
+{
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        CAPTURE(scale);
+        TriangleState = TTriangleState{};
+        Canvas canvas(Surface::kSize, Surface::kSize, scale);
+        ClearSurface(canvas);
+        SetTriangle(40, 300, 300, 300, 170, 60);
+        DrawTriangle(canvas);
+        CHECK(canvas.penWidth == 3);
+        CHECK(canvas.penColor == kBlack);
+        // Across the bottom side, away from the labels: one run, 3 logical pixels wide.
+        for (const int x : {100, 170, 250}) {
+            const std::vector<int> runs = BlackRuns(canvas, static_cast<int>((x + 0.5) * scale), static_cast<int>(290 * scale),
+                static_cast<int>(310 * scale));
+            REQUIRE(runs.size() == 1);
+            const int device = static_cast<int>(3 * scale + 0.5);
+            CHECK(runs[0] >= device - 1);
+            CHECK(runs[0] <= device + 1);
+        }
+        // Aliased: outside the labels' boxes every pixel is black or white.
+        int grey = 0;
+        for (int y = 0; y < canvas.deviceHeight(); ++y)
+            for (int x = 0; x < canvas.deviceWidth(); ++x) {
+                const double lx = x / scale;
+                const double ly = y / scale;
+                const bool label = (ly >= 295 && ly < 320 && ((lx >= 36 && lx < 100) || lx >= 296)) || (ly >= 55 && ly < 80 && lx >= 166 && lx < 230);
+                const COLORREF colour = canvas.Pixel(x, y);
+                if (!label && colour != kBlack && colour != kWhite)
+                    ++grey;
+            }
+        CHECK(grey == 0);
+        // Clear keeps the 3-pixel pen and wipes everything.
+        ClearSurface(canvas);
+        int ink = 0;
+        for (int y = 0; y < canvas.deviceHeight(); ++y)
+            for (int x = 0; x < canvas.deviceWidth(); ++x)
+                ink += canvas.Pixel(x, y) != kWhite;
+        CHECK(ink == 0);
+        CHECK(canvas.penWidth == 3);
+    }
+}
+
+TEST_CASE("Draw with no vertex set writes the labels at the top-left corner")
+{
+    TriangleState = TTriangleState{};
+    Canvas canvas(Surface::kSize, Surface::kSize, 1.0);
+    ClearSurface(canvas);
+    DrawTriangle(canvas);
+    bool ink = false;
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 20; ++x)
+            ink = ink || canvas.Pixel(x, y) != kWhite;
+    CHECK(ink);
+    CHECK(canvas.Pixel(200, 200) == kWhite);
+}
+
+TEST_CASE("the form's controls at their designed places, scaled to the density, nothing cut off")
+{
+    Form f;
+    struct Designed {
+        int id;
+        RECT at;
+    };
+    const Designed designed[] = {
+        {TForm1::Image1, {8, 8, 377, 377}},
+        {TForm1::Label3, {40, 384, 338, 397}},
+        {TForm1::Label1, {40, 408, 117, 428}},
+        {TForm1::Edit1, {128, 408, 377, 429}},
+        {TForm1::Label2, {40, 440, 113, 460}},
+        {TForm1::Edit2, {128, 440, 377, 461}},
+    };
+    for (const UINT dpi : {96u, 120u, 144u, 192u}) {
+        CAPTURE(dpi);
+        f.form->LayOut(dpi);
+        RECT client;
+        GetClientRect(f.form->window(), &client);
+        CHECK(client.right == MulDiv(386, static_cast<int>(dpi), 96));
+        CHECK(client.bottom >= MulDiv(470, static_cast<int>(dpi), 96));
+        for (const Designed& control : designed) {
+            CAPTURE(control.id);
+            const RECT placed = f.Placed(control.id);
+            CHECK(placed.left == MulDiv(control.at.left, static_cast<int>(dpi), 96));
+            CHECK(placed.top == MulDiv(control.at.top, static_cast<int>(dpi), 96));
+            // Labels may grow to their text; the rest are as designed.
+            const bool label = control.id == TForm1::Label1 || control.id == TForm1::Label2 || control.id == TForm1::Label3;
+            const int width = MulDiv(control.at.right - control.at.left, static_cast<int>(dpi), 96);
+            const int height = MulDiv(control.at.bottom - control.at.top, static_cast<int>(dpi), 96);
+            CHECK((label ? placed.right - placed.left >= width : placed.right - placed.left == width));
+            CHECK((label ? placed.bottom - placed.top >= height : placed.bottom - placed.top == height));
+            CHECK(placed.right <= client.right);
+            CHECK(placed.bottom <= client.bottom);
+        }
+        // Each label's text fits its box in the font it is shown in.
+        for (const int id : {TForm1::Label1, TForm1::Label2, TForm1::Label3}) {
+            CAPTURE(id);
+            HWND label = f.form->control(id);
+            wchar_t text[128] = {};
+            GetWindowTextW(label, text, 128);
+            HDC dc = GetDC(label);
+            HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+            SIZE size{};
+            GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
+            SelectObject(dc, old);
+            ReleaseDC(label, dc);
+            RECT box;
+            GetClientRect(label, &box);
+            CHECK(size.cx <= box.right);
+            CHECK(size.cy <= box.bottom + 1);
+        }
+    }
+}
+
+TEST_CASE("touch and pen contacts through WM_POINTER set the next vertex in turn; a mouse pointer sets none")
+{
+    Form f;
+    Surface& surface = f.form->surface();
+    POINTER_INPUT_TYPE next = PT_TOUCH;
+    Surface::pointerType = [&next](UINT32, POINTER_INPUT_TYPE* type) {
+        *type = next;
+        return true;
+    };
+    const auto Contact = [&](POINTER_INPUT_TYPE type, int x, int y) {
+        next = type;
+        POINT at{x, y};
+        ClientToScreen(surface.window(), &at);
+        return SendMessageW(surface.window(), WM_POINTERDOWN, MAKEWPARAM(7, POINTER_MESSAGE_FLAG_INCONTACT), MAKELPARAM(at.x, at.y));
+    };
+    CHECK(Contact(PT_TOUCH, 40, 300) == 0);
+    Contact(PT_PEN, 300, 300);
+    Contact(PT_TOUCH, 170, 60);
+    CHECK(TriangleState.X1 == 40);
+    CHECK(TriangleState.Y1 == 300);
+    CHECK(TriangleState.X2 == 300);
+    CHECK(TriangleState.X3 == 170);
+    CHECK(TriangleState.Y3 == 60);
+    // A fourth replaces vertex 1; a mouse's pointer is left to its mouse messages.
+    Contact(PT_PEN, 10, 20);
+    CHECK(TriangleState.X1 == 10);
+    Contact(PT_MOUSE, 50, 50);
+    CHECK(TriangleState.X2 == 300);
+    // Off the surface nothing is set.
+    Contact(PT_TOUCH, 400, 10);
+    CHECK(TriangleState.X2 == 300);
+    Surface::pointerType = nullptr;
+}
+
+TEST_CASE("the keys at the cursor, and the surface's accessible object")
+{
+    Form f;
+    Surface& surface = f.form->surface();
+    SetFocus(surface.window());
+    IAccessible* accessible = nullptr;
+    REQUIRE(SUCCEEDED(AccessibleObjectFromWindow(surface.window(), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+        reinterpret_cast<void**>(&accessible))));
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const auto Text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
+        BSTR text = nullptr;
+        (accessible->*get)(self, &text);
+        std::wstring copy = text ? text : L"";
+        SysFreeString(text);
+        return copy;
+    };
+    CHECK(Text(&IAccessible::get_accName) == L"Поле рисования");
+    CHECK(Text(&IAccessible::get_accValue) == L"184,184");
+    CHECK(Text(&IAccessible::get_accDescription).rfind(L"Задайте кординаты", 0) == 0);
+    for (const WPARAM key : {VK_RIGHT, VK_RIGHT, VK_DOWN})
+        SendMessageW(surface.window(), WM_KEYDOWN, key, 0);
+    CHECK(Text(&IAccessible::get_accValue) == L"186,185");
+    SendMessageW(surface.window(), WM_KEYDOWN, '2', 0);
+    SendMessageW(surface.window(), WM_KEYDOWN, VK_RETURN, 0);
+    CHECK(TriangleState.X2 == 186);
+    CHECK(TriangleState.Y2 == 185);
+    CHECK(TriangleState.X3 == 186);
+    accessible->Release();
+}
