@@ -1,0 +1,91 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# The Windows edition end to end under wine on a private Xvfb, with real X input from
+# xdotool, read back by the project's own probe in the same wine prefix (controls, the
+# surface's MSAA object and its events) and from the screen's pixels: the typical use
+# by mouse and menu, the results in the user's language, the keyboard's path with the
+# cursor's value and each vertex told, at the density given.
+#
+# usage: e2e.sh PROGRAM PROBE WINDOW_MANAGER(openbox|none) LANG DPI
+set -euo pipefail
+# shellcheck source=tests/e2e/common.sh
+source "$(dirname "$0")/../e2e/common.sh"
+program=$1 probe_exe=$2 manager=$3 language=$4 dpi=$5
+fail() { echo "FAIL: $*" >&2; import -window root "$work/failure.png" 2>/dev/null || true; exit 1; }
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=$language LC_ALL=$language
+start_xvfb 1280x1024
+DISPLAY=$(xvfb_display)
+export DISPLAY
+trap 'wineserver -k 2>/dev/null || true; stop_processes; rm -rf "$work"' EXIT
+wineboot -i >/dev/null 2>&1 || fail "wineboot could not make the prefix"
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+wineserver -w
+if [ "$manager" = openbox ]; then
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for "openbox" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+fi
+probe() { wine "$probe_exe" "$@" 2>/dev/null; }
+
+wine "$program" >"$work/program.log" 2>&1 &
+pids+=($!)
+# A length in pixels at 96 dpi, at this density, rounded as Windows' MulDiv does.
+scaled() { echo $((($1 * dpi + 48) / 96)); }
+wait_for "the form" probe client
+read -r cx cy cw ch <<<"$(probe client)"
+[ "$cw" -eq "$(scaled 386)" ] || fail "the client is $cw wide at $dpi dpi"
+[ "$ch" -ge "$(scaled 470)" ] || fail "the client is $ch high at $dpi dpi"
+read -r sx sy sw sh <<<"$(probe rect 101)"
+[ "$sw" -eq "$(scaled 369)" ] && [ "$sh" -eq "$sw" ] || fail "the surface is $sw x $sh at $dpi dpi"
+[ "$sx" -eq $((cx + $(scaled 8))) ] || fail "the surface is not at the client's 8,8"
+# Where surface pixel x, y is on the screen, inside the pixel.
+at() { echo $((sx + ($1 * 2 + 1) * dpi / 192)) $((sy + ($2 * 2 + 1) * dpi / 192)); }
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+surface_is() { local x y; read -r x y <<<"$(at "$1" "$2")"; [ "$(pixel "$x" "$y")" = "$3" ]; }
+box_is() { [ "$(probe text "$1")" = "$2" ]; }
+wait_for "the white surface" surface_is 184 184 "#FFFFFF"
+
+# The menu by Alt: Down opens it on "Нарисовать"; the items in their order.
+menu() {  # index of the item, 0 to 3
+    xdotool key alt
+    xdotool key Down
+    for _ in $(seq "$1"); do xdotool key Down; done
+    xdotool key Return
+}
+# shellcheck disable=SC2046
+xdotool mousemove $(at 40 300) click 1 mousemove $(at 300 300) click 3 mousemove $(at 170 60) click 2
+menu 0
+wait_for "the outline" surface_is 100 300 "#000000"
+{ surface_is 100 297 "#FFFFFF" && surface_is 100 303 "#FFFFFF"; } || fail "the outline is not 3 pixels wide"
+case $language in ru*) point="," ;; *) point="." ;; esac
+menu 2
+wait_for "the perimeter" box_is 102 "805${point}893762558247"
+menu 1
+wait_for "the area" box_is 103 "31200"
+# A press off the surface sets nothing: the next perimeter is the same.
+read -r ex ey _ <<<"$(probe rect 103)"
+xdotool mousemove $((ex - 60)) $((ey + 5)) click 1
+menu 2
+box_is 102 "805${point}893762558247" || fail "a press beside the surface changed the triangle"
+
+# The keyboard's path: focus to the perimeter box, Tab, Tab to the surface; each
+# arrow changes the surface's value, each vertex set is told.
+read -r px py _ <<<"$(probe rect 102)"
+xdotool mousemove $((px + 5)) $((py + 5)) click 1
+xdotool key Tab Tab
+wait_for "the cursor over the surface" surface_is 184 176 "#1A73E8"
+probe listen 3 >"$work/told" &
+listener=$!
+pids+=("$listener")
+wait_for "the probe's hook" grep -q listening "$work/told"
+xdotool key Right
+xdotool key shift+Down
+xdotool key 1
+wait "$listener" || fail "not every change was told: $(tr '\n' '|' <"$work/told")"
+told=$(grep -v '^listening$' "$work/told" | paste -sd '|')
+[ "$told" = "value 185,184|value 185,194|description Вершина 1: 185,194" ] || fail "told: $told"
+[ "$(probe accessible | head -n 2 | paste -sd '|')" = "Поле рисования|185,194" ] || fail "the surface reads: $(probe accessible | paste -sd '|')"
+menu 2
+changed() { ! box_is 102 "805${point}893762558247"; }
+wait_for "the perimeter with the new vertex 1" changed
+echo "end-to-end under wine ($manager, $language, $dpi dpi): passed"
