@@ -32,11 +32,11 @@ pids+=($!)
 # A length in pixels at 96 dpi, at this density, rounded as Windows' MulDiv does.
 scaled() { echo $((($1 * dpi + 48) / 96)); }
 wait_for "the form" probe client
-read -r cx cy cw ch <<<"$(probe client)"
+read -r cx _ cw ch <<<"$(probe client)"
 [ "$cw" -eq "$(scaled 386)" ] || fail "the client is $cw wide at $dpi dpi"
 [ "$ch" -ge "$(scaled 470)" ] || fail "the client is $ch high at $dpi dpi"
 read -r sx sy sw sh <<<"$(probe rect 101)"
-[ "$sw" -eq "$(scaled 369)" ] && [ "$sh" -eq "$sw" ] || fail "the surface is $sw x $sh at $dpi dpi"
+{ [ "$sw" -eq "$(scaled 369)" ] && [ "$sh" -eq "$sw" ]; } || fail "the surface is $sw x $sh at $dpi dpi"
 [ "$sx" -eq $((cx + $(scaled 8))) ] || fail "the surface is not at the client's 8,8"
 # Where surface pixel x, y is on the screen, inside the pixel.
 at() { echo $((sx + ($1 * 2 + 1) * dpi / 192)) $((sy + ($2 * 2 + 1) * dpi / 192)); }
