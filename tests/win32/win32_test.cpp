@@ -14,13 +14,64 @@
 
 #include <oleacc.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kBlack = RGB(0, 0, 0);
+
+std::wstring Text(HWND window)
+{
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    return text;
+}
+
+// What the next message box of this thread said, read and closed from another thread
+// while the handler that opened it waits in its modal loop.
+struct CaughtBox {
+    std::wstring caption;
+    std::wstring text;
+    bool seen = false;
+};
+
+template <class Action>
+CaughtBox CatchMessageBox(Action action)
+{
+    CaughtBox caught;
+    const DWORD thread = GetCurrentThreadId();
+    std::atomic<bool> done{false};
+    std::thread watcher([&] {
+        for (int i = 0; i < 1000 && !done; ++i) {
+            HWND box = nullptr;
+            EnumThreadWindows(thread, [](HWND window, LPARAM found) -> BOOL {
+                wchar_t name[16] = {};
+                GetClassNameW(window, name, 16);
+                if (std::wstring(name) == L"#32770" && IsWindowVisible(window)) {
+                    *reinterpret_cast<HWND*>(found) = window;
+                    return FALSE;
+                }
+                return TRUE;
+            }, reinterpret_cast<LPARAM>(&box));
+            if (box) {
+                caught.caption = Text(box);
+                caught.text = Text(GetDlgItem(box, 0xFFFF));
+                caught.seen = true;
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            Sleep(10);
+        }
+    });
+    action();
+    done = true;
+    watcher.join();
+    return caught;
+}
 
 void SetTriangle(int x1, int y1, int x2, int y2, int x3, int y3)
 {
@@ -256,4 +307,38 @@ TEST_CASE("the keys at the cursor, and the surface's accessible object")
     CHECK(TriangleState.Y2 == 185);
     CHECK(TriangleState.X3 == 186);
     accessible->Release();
+}
+
+TEST_CASE("the area's invalid operation is shown in an error box, and the form goes on")
+{
+    Form f;
+    HWND form = f.form->window();
+    // Far off the surface a wrapped square makes sides that are no triangle.
+    SetTriangle(0, 0, 46340, 0, 65536, 1);
+    SetWindowTextW(f.form->control(TForm1::Edit2), L"kept");
+    const CaughtBox box = CatchMessageBox([&] { SendMessageW(form, WM_COMMAND, TForm1::N3, 0); });
+    REQUIRE(box.seen);
+    // The caption every front end shows, as the user reads it.
+    CHECK(box.caption == L"Triangletool");
+    CHECK(box.text == L"Invalid floating point operation.");
+    CHECK(Text(f.form->control(TForm1::Edit2)) == L"kept");
+    CHECK(TriangleState.HalfPerimeter > 0);  // stored before the failure
+    SetTriangle(10, 10, 200, 30, 60, 300);
+    SendMessageW(form, WM_COMMAND, TForm1::N4, 0);
+    SendMessageW(form, WM_COMMAND, TForm1::N3, 0);
+    CHECK(Text(f.form->control(TForm1::Edit1)) == L"789.466637651582");
+    CHECK(Text(f.form->control(TForm1::Edit2)) == L"27050");
+}
+
+TEST_CASE("activation clears the surface the first time only")
+{
+    Form f;
+    Canvas& canvas = f.form->surface().canvas();
+    SetTriangle(40, 300, 300, 300, 170, 60);
+    SendMessageW(f.form->window(), WM_ACTIVATE, WA_ACTIVE, 0);
+    SendMessageW(f.form->window(), WM_COMMAND, TForm1::N2, 0);
+    CHECK(canvas.Pixel(100, 300) == kBlack);
+    SendMessageW(f.form->window(), WM_ACTIVATE, WA_INACTIVE, 0);
+    SendMessageW(f.form->window(), WM_ACTIVATE, WA_ACTIVE, 0);
+    CHECK(canvas.Pixel(100, 300) == kBlack);
 }
