@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Reads the newest entry of debian/changelog, the one place the version stands:
-# TRIANGLE_CHANGELOG_VERSION (1.0.0) and TRIANGLE_RELEASE_DATE (2026-12-22, from the
-# entry's trailer line).
+# TRIANGLE_CHANGELOG_VERSION (1.0.0), TRIANGLE_RELEASE_DATE (2026-12-22, from the
+# entry's trailer line) and TRIANGLE_RELEASE_EPOCH, that day's midnight UTC in seconds
+# since 1970, the time stamp of reproducible packages where SOURCE_DATE_EPOCH is unset.
 set(changelog ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
 file(STRINGS ${changelog} heading LIMIT_COUNT 1)
@@ -26,5 +27,27 @@ foreach(part IN ITEMS day month)
     endif()
 endforeach()
 set(TRIANGLE_RELEASE_DATE ${year}-${month}-${day})
+# Days since 1970-01-01 of the civil date, by the usual era arithmetic; month and day
+# without their leading zeros.
+math(EXPR month "1${month} - 100")
+math(EXPR day "1${day} - 100")
+if(month GREATER 2)
+    set(shifted_year ${year})
+    math(EXPR shifted_month "${month} - 3")
+else()
+    math(EXPR shifted_year "${year} - 1")
+    math(EXPR shifted_month "${month} + 9")
+endif()
+math(EXPR era "${shifted_year} / 400")
+math(EXPR year_of_era "${shifted_year} - ${era} * 400")
+math(EXPR day_of_year "(153 * ${shifted_month} + 2) / 5 + ${day} - 1")
+math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+math(EXPR TRIANGLE_RELEASE_EPOCH "(${era} * 146097 + ${day_of_era} - 719468) * 86400")
+unset(shifted_year)
+unset(era)
+unset(year_of_era)
+unset(shifted_month)
+unset(day_of_year)
+unset(day_of_era)
 unset(changelog)
 unset(months)

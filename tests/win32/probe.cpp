@@ -13,6 +13,7 @@
 //                          value and description changes, "value V" or "description D"
 //                          (30 s at most); "listening" once the hook is in
 //   probe box              a message box of the program's: its caption and its text
+//   probe uninstall NAME   the value NAME of the program's uninstall entry (no form needed)
 #include <initguid.h>
 
 #include <fcntl.h>
@@ -22,6 +23,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -113,6 +115,23 @@ int wmain(int argc, wchar_t** argv)
     _setmode(_fileno(stdout), _O_BINARY);
     CoInitialize(nullptr);
     const std::wstring command = argv[1];
+    if (command == L"uninstall" && argc > 2) {
+        wchar_t value[1024] = {};
+        DWORD size = sizeof value;
+        DWORD number = 0;
+        DWORD type = 0;
+        const wchar_t* key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Triangletool";
+        if (RegGetValueW(HKEY_LOCAL_MACHINE, key, argv[2], RRF_RT_REG_SZ | RRF_RT_REG_DWORD | RRF_SUBKEY_WOW6464KEY, &type, value, &size)
+            != ERROR_SUCCESS)
+            return 1;
+        if (type == REG_DWORD) {
+            std::memcpy(&number, value, sizeof number);
+            Print(std::to_wstring(number));
+        } else {
+            Print(value);
+        }
+        return 0;
+    }
     HWND form = Form();
     if (!form)
         return 1;
