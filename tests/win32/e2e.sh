@@ -78,8 +78,12 @@ probe listen 3 >"$work/told" &
 listener=$!
 pids+=("$listener")
 wait_for "the probe's hook" grep -q listening "$work/told"
+# Each key once the one before it is told: the probe reads the value as the event comes.
+heard() { [ "$(grep -vc '^listening$' "$work/told")" -ge "$1" ]; }
 xdotool key Right
+wait_for "the first move told" heard 1
 xdotool key shift+Down
+wait_for "the second move told" heard 2
 xdotool key 1
 wait "$listener" || fail "not every change was told: $(tr '\n' '|' <"$work/told")"
 told=$(grep -v '^listening$' "$work/told" | paste -sd '|')
