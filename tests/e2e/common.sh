@@ -34,6 +34,20 @@ start_xvfb() {  # WIDTHxHEIGHT
 }
 xvfb_display() { echo ":$(cat "$work/display")"; }
 
+# A private Xvfb of the given size, exported as DISPLAY.
+start_display() {  # WIDTHxHEIGHT
+    start_xvfb "$1"
+    DISPLAY=$(xvfb_display)
+    export DISPLAY
+}
+
+# openbox on DISPLAY, once it manages the screen.
+start_openbox() {
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for "openbox" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+}
+
 # Fails unless the session's accessibility bus listens inside this test's own runtime
 # folder (tests/private_runtime.sh), where ending it disturbs no other session.
 check_private_accessibility_bus() {

@@ -15,12 +15,8 @@ source "$(dirname "$0")/orca.sh"
 program=$1
 fail() { echo "FAIL: $*" >&2; echo "--- Orca said:" >&2; speech >&2; exit 1; }
 
-start_xvfb 800x700
-DISPLAY=$(xvfb_display)
-export DISPLAY
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for "openbox" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+start_display 800x700
+start_openbox
 start_orca
 check_private_accessibility_bus
 

@@ -10,21 +10,13 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/common.sh
 source "$(dirname "$0")/../e2e/common.sh"
+# shellcheck source=tests/win32/wine.sh
+source "$(dirname "$0")/wine.sh"
 program=$1 probe_exe=$2 manager=$3 language=$4 dpi=$5
-fail() { echo "FAIL: $*" >&2; import -window root "$work/failure.png" 2>/dev/null || true; exit 1; }
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=$language LC_ALL=$language
-start_xvfb 1280x1024
-DISPLAY=$(xvfb_display)
-export DISPLAY
-trap 'wineserver -k 2>/dev/null || true; stop_processes; rm -rf "$work"' EXIT
-wineboot -i >/dev/null 2>&1 || fail "wineboot could not make the prefix"
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-wineserver -w
-if [ "$manager" = openbox ]; then
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    wait_for "openbox" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
-fi
+fail() { echo "FAIL: $*" >&2; exit 1; }
+export LANG=$language LC_ALL=$language
+start_wine 1280x1024 "$dpi"
+if [ "$manager" = openbox ]; then start_openbox; fi
 probe() { wine "$probe_exe" "$@" 2>/dev/null; }
 
 wine "$program" >"$work/program.log" 2>&1 &

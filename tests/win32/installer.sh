@@ -8,14 +8,11 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/common.sh
 source "$(dirname "$0")/../e2e/common.sh"
+# shellcheck source=tests/win32/wine.sh
+source "$(dirname "$0")/wine.sh"
 setup=$1 probe_exe=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-start_xvfb 1024x768
-DISPLAY=$(xvfb_display)
-export DISPLAY
-trap 'wineserver -k 2>/dev/null || true; stop_processes; rm -rf "$work"' EXIT
-wineboot -i >/dev/null 2>&1 || fail "wineboot could not make the prefix"
+start_wine 1024x768
 folder="$WINEPREFIX/drive_c/Program Files/Triangletool"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Треугольник.lnk"
 entry() { wine "$probe_exe" uninstall "$1" 2>/dev/null; }
