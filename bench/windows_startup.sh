@@ -21,7 +21,8 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 wineboot -i >/dev/null 2>&1
-wineserver -p
+# Kept running between the runs; wineboot may have started it already.
+wineserver -p 2>/dev/null || true
 for program in Triangletool bare_window_win32; do
     exe=$(find "$windows" -name "$program.exe" -print -quit)
     printf '#!/bin/sh\nexec wine "%s"\n' "$exe" >"$work/$program"

@@ -75,14 +75,10 @@ Surface::Surface(HWND window, UINT dpi)
       canvas_(kSize, kSize, dpi / 96.0)
 {
     canvas_.onChanged = [this](const RECT& area) { InvalidateLogical(area); };
-    accessible_ = new SurfaceAccessible(window, [this] { return Utf16(VertexInput::PointText(input_.cursor())); });
+    accessible_ = std::make_unique<SurfaceAccessibility>(window, [this] { return Utf16(VertexInput::PointText(input_.cursor())); });
 }
 
-Surface::~Surface()
-{
-    accessible_->Detach();
-    accessible_->Release();
-}
+Surface::~Surface() = default;
 
 void Surface::Place(int x, int y, UINT dpi)
 {

@@ -16,9 +16,10 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-class SurfaceAccessible;
+class SurfaceAccessibility;
 
 class Surface {
 public:
@@ -67,5 +68,5 @@ private:
     UINT dpi_;
     Canvas canvas_;
     VertexInput input_;
-    SurfaceAccessible* accessible_ = nullptr;
+    std::unique_ptr<SurfaceAccessibility> accessible_;
 };

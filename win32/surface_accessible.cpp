@@ -6,14 +6,44 @@
 
 namespace {
 
+template <class Function>
+Function Find(const wchar_t* library, const char* name)
+{
+    HMODULE module = LoadLibraryW(library);
+    return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
+// COM and the accessibility libraries, loaded when a reader first asks for the object.
+struct Libraries {
+    HRESULT(WINAPI* OleInitialize)(LPVOID) = Find<decltype(OleInitialize)>(L"ole32.dll", "OleInitialize");
+    HRESULT(WINAPI* CreateStdAccessibleObject)(HWND, LONG, REFIID, void**)
+        = Find<decltype(CreateStdAccessibleObject)>(L"oleacc.dll", "CreateStdAccessibleObject");
+    LRESULT(WINAPI* LresultFromObject)(REFIID, WPARAM, LPUNKNOWN) = Find<decltype(LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
+    BSTR(WINAPI* SysAllocStringLen)(const OLECHAR*, UINT) = Find<decltype(SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
+    void(WINAPI* SysFreeString)(BSTR) = Find<decltype(SysFreeString)>(L"oleaut32.dll", "SysFreeString");
+    UINT(WINAPI* SysStringLen)(BSTR) = Find<decltype(SysStringLen)>(L"oleaut32.dll", "SysStringLen");
+
+    bool complete() const
+    {
+        return OleInitialize && CreateStdAccessibleObject && LresultFromObject && SysAllocStringLen && SysFreeString && SysStringLen;
+    }
+};
+
+const Libraries& Com()
+{
+    static const Libraries libraries;
+    return libraries;
+}
+
 BSTR Copy(const std::wstring& text)
 {
-    return SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return Com().SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
 }
 
 // UI Automation's notification, where Windows has it (10 1709 and later), called
 // through the window's host provider, an IRawElementProviderSimple held as IUnknown;
 // the two enumerations' values are UI Automation's own.
+using ClientsListening = BOOL(WINAPI*)();
 using HostProvider = HRESULT(WINAPI*)(HWND, IUnknown**);
 using RaiseNotification = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
 constexpr int kNotificationKindActionCompleted = 2;
@@ -21,12 +51,26 @@ constexpr int kNotificationProcessingAll = 2;
 
 }  // namespace
 
-SurfaceAccessible::SurfaceAccessible(HWND window, std::function<std::wstring()> value)
+SurfaceAccessibility::SurfaceAccessibility(HWND window, std::function<std::wstring()> value)
     : window_(window),
       value_(std::move(value)),
       description_(Help())
 {
-    CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard_));
+}
+
+SurfaceAccessibility::~SurfaceAccessibility()
+{
+    if (object_) {
+        object_->Detach();
+        object_->Release();
+    }
+}
+
+SurfaceAccessible::SurfaceAccessible(HWND window, std::function<std::wstring()> value, const std::wstring* description)
+    : value_(std::move(value)),
+      description_(description)
+{
+    Com().CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard_));
 }
 
 SurfaceAccessible::~SurfaceAccessible()
@@ -35,45 +79,46 @@ SurfaceAccessible::~SurfaceAccessible()
         standard_->Release();
 }
 
-const wchar_t* SurfaceAccessible::Name()
+const wchar_t* SurfaceAccessibility::Name()
 {
     return L"Поле рисования";
 }
 
-const wchar_t* SurfaceAccessible::Help()
+const wchar_t* SurfaceAccessibility::Help()
 {
     return L"Задайте кординаты треугольника нажатием кнопок мыши. С клавиатуры: стрелки двигают курсор на 1 точку, "
            L"с Shift на 10; клавиши 1, 2 и 3 ставят эту вершину в точку курсора, Enter и пробел ставят следующую "
            L"вершину по очереди.";
 }
 
-void SurfaceAccessible::CursorMoved()
+void SurfaceAccessibility::CursorMoved()
 {
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
 }
 
-bool SurfaceAccessible::Notify(const std::wstring& text)
+bool SurfaceAccessibility::Notify(const std::wstring& text)
 {
-    static HMODULE core = LoadLibraryW(L"uiautomationcore.dll");
-    if (!core)
+    // Looked for only once someone has asked for the surface's object.
+    if (!object_)
         return false;
-    const auto host = reinterpret_cast<HostProvider>(reinterpret_cast<void*>(GetProcAddress(core, "UiaHostProviderFromHwnd")));
-    const auto raise = reinterpret_cast<RaiseNotification>(reinterpret_cast<void*>(GetProcAddress(core, "UiaRaiseNotificationEvent")));
-    if (!host || !raise)
+    static const auto listening = Find<ClientsListening>(L"uiautomationcore.dll", "UiaClientsAreListening");
+    static const auto host = Find<HostProvider>(L"uiautomationcore.dll", "UiaHostProviderFromHwnd");
+    static const auto raise = Find<RaiseNotification>(L"uiautomationcore.dll", "UiaRaiseNotificationEvent");
+    if (!listening || !host || !raise || !listening())
         return false;
     IUnknown* provider = nullptr;
     if (FAILED(host(window_, &provider)) || !provider)
         return false;
     BSTR display = Copy(text);
-    BSTR activity = SysAllocString(L"Triangletool.Vertex");
+    BSTR activity = Copy(L"Triangletool.Vertex");
     const HRESULT raised = raise(provider, kNotificationKindActionCompleted, kNotificationProcessingAll, display, activity);
-    SysFreeString(activity);
-    SysFreeString(display);
+    Com().SysFreeString(activity);
+    Com().SysFreeString(display);
     provider->Release();
     return SUCCEEDED(raised);
 }
 
-void SurfaceAccessible::Announce(const std::wstring& text)
+void SurfaceAccessibility::Announce(const std::wstring& text)
 {
     if (Notify(text))
         return;
@@ -83,18 +128,23 @@ void SurfaceAccessible::Announce(const std::wstring& text)
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
 }
 
-LRESULT SurfaceAccessible::Answer(WPARAM flags, LPARAM object)
+LRESULT SurfaceAccessibility::Answer(WPARAM flags, LPARAM object)
 {
-    if (static_cast<long>(object) != OBJID_CLIENT || !window_)
+    if (static_cast<long>(object) != OBJID_CLIENT)
         return 0;
+    if (!object_) {
+        // Across processes the object is reached through COM, on this thread.
+        if (!Com().complete() || FAILED(Com().OleInitialize(nullptr)))
+            return 0;
+        object_ = new SurfaceAccessible(window_, value_, &description_);
+    }
     if (description_ != Help() && GetFocus() != window_)
         description_ = Help();
-    return LresultFromObject(IID_IAccessible, flags, static_cast<IAccessible*>(this));
+    return Com().LresultFromObject(IID_IAccessible, flags, static_cast<IAccessible*>(object_));
 }
 
 void SurfaceAccessible::Detach()
 {
-    window_ = nullptr;
     if (standard_) {
         standard_->Release();
         standard_ = nullptr;
@@ -168,7 +218,7 @@ HRESULT SurfaceAccessible::get_accName(VARIANT child, BSTR* name)
         return E_POINTER;
     if (!Self(child))
         return E_INVALIDARG;
-    *name = SysAllocString(Name());
+    *name = Copy(SurfaceAccessibility::Name());
     return S_OK;
 }
 
@@ -188,7 +238,7 @@ HRESULT SurfaceAccessible::get_accDescription(VARIANT child, BSTR* description)
         return E_POINTER;
     if (!Self(child))
         return E_INVALIDARG;
-    *description = Copy(description_);
+    *description = Copy(*description_);
     return S_OK;
 }
 

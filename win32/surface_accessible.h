@@ -3,8 +3,10 @@
 // object named "Поле рисования", whose value is the keyboard cursor's "x,y" and whose
 // description tells the keys; a value change is sent on every move of the cursor.
 // Each vertex set is told as "Вершина N: x,y": as a UI Automation notification where
-// Windows has one (looked up at run time), otherwise as the description's change. The
-// standard parts (parent, state, location, focus) are the system's own proxy's.
+// Windows has one and a client listens, otherwise as the description's change. The
+// object's standard parts (parent, state, location, focus) are the system's own
+// proxy's. COM and the accessibility libraries are loaded only when a reader first
+// asks for the object, so that start-up loads none of them.
 #pragma once
 
 #include <windows.h>
@@ -14,12 +16,16 @@
 #include <functional>
 #include <string>
 
-class SurfaceAccessible : public IAccessible {
+class SurfaceAccessible;
+
+// The surface's side: the events, and the object once it is asked for.
+class SurfaceAccessibility {
 public:
     // value: the cursor's text, asked for whenever a reader reads it.
-    SurfaceAccessible(HWND window, std::function<std::wstring()> value);
-    SurfaceAccessible(const SurfaceAccessible&) = delete;
-    SurfaceAccessible& operator=(const SurfaceAccessible&) = delete;
+    SurfaceAccessibility(HWND window, std::function<std::wstring()> value);
+    ~SurfaceAccessibility();
+    SurfaceAccessibility(const SurfaceAccessibility&) = delete;
+    SurfaceAccessibility& operator=(const SurfaceAccessibility&) = delete;
 
     static const wchar_t* Name();
     static const wchar_t* Help();
@@ -28,8 +34,24 @@ public:
     void CursorMoved();
     // A vertex was set; text is how it is told.
     void Announce(const std::wstring& text);
-    // The answer to WM_GETOBJECT.
+    // The answer to WM_GETOBJECT, or 0 for the system's own.
     LRESULT Answer(WPARAM flags, LPARAM object);
+
+private:
+    bool Notify(const std::wstring& text);
+
+    HWND window_;
+    std::function<std::wstring()> value_;
+    std::wstring description_;
+    SurfaceAccessible* object_ = nullptr;
+};
+
+class SurfaceAccessible : public IAccessible {
+public:
+    SurfaceAccessible(HWND window, std::function<std::wstring()> value, const std::wstring* description);
+    SurfaceAccessible(const SurfaceAccessible&) = delete;
+    SurfaceAccessible& operator=(const SurfaceAccessible&) = delete;
+
     // The window is going: the object answers no more.
     void Detach();
 
@@ -68,11 +90,9 @@ public:
 private:
     virtual ~SurfaceAccessible();
     static bool Self(const VARIANT& child);
-    bool Notify(const std::wstring& text);
 
     LONG references_ = 1;
-    HWND window_;
     IAccessible* standard_ = nullptr;
     std::function<std::wstring()> value_;
-    std::wstring description_;
+    const std::wstring* description_;
 };

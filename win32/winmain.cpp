@@ -3,13 +3,10 @@
 #include "unit1.h"
 #include "user_locale.h"
 
-#include <ole2.h>
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
-    // Screen readers in other processes reach the surface's accessible object through OLE.
-    OleInitialize(nullptr);
     ApplyUserDecimalSeparator();
     TForm1::Register(instance);
     TForm1* Form1 = TForm1::Create(instance, show);
@@ -23,6 +20,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    OleUninitialize();
     return static_cast<int>(message.wParam);
 }

@@ -190,6 +190,27 @@ TEST_CASE("Draw with no vertex set writes the labels at the top-left corner")
 TEST_CASE("the form's controls at their designed places, scaled to the density, nothing cut off")
 {
     Form f;
+    // A single, fixed border: the user cannot resize or maximize the window.
+    const LONG style = GetWindowLongW(f.form->window(), GWL_STYLE);
+    CHECK((style & WS_THICKFRAME) == 0);
+    CHECK((style & WS_MAXIMIZEBOX) == 0);
+    // The menu bar holds "Треугольник", whose items are the four commands in order.
+    HMENU items = GetSubMenu(GetMenu(f.form->window()), 0);
+    REQUIRE(items);
+    const wchar_t* captions[] = {L"Нарисовать", L"Площадь", L"Периметр", L"Очистить"};
+    const int ids[] = {TForm1::N2, TForm1::N3, TForm1::N4, TForm1::N5};
+    REQUIRE(GetMenuItemCount(items) == 4);
+    for (int i = 0; i < 4; ++i) {
+        wchar_t caption[32] = {};
+        GetMenuStringW(items, static_cast<UINT>(i), caption, 32, MF_BYPOSITION);
+        CHECK(std::wstring(caption) == captions[i]);
+        CHECK(static_cast<int>(GetMenuItemID(items, i)) == ids[i]);
+    }
+    // Tab order: the perimeter box, the area box, the surface.
+    HWND edit1 = f.form->control(TForm1::Edit1);
+    CHECK(GetNextDlgTabItem(f.form->window(), edit1, FALSE) == f.form->control(TForm1::Edit2));
+    CHECK(GetNextDlgTabItem(f.form->window(), f.form->control(TForm1::Edit2), FALSE) == f.form->control(TForm1::Image1));
+    CHECK(GetNextDlgTabItem(f.form->window(), f.form->control(TForm1::Image1), FALSE) == edit1);
     struct Designed {
         int id;
         RECT at;
