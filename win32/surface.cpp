@@ -3,6 +3,7 @@
 
 #include "surface_accessible.h"
 #include "utf16.h"
+#include "window_procedure.h"
 
 #include "triangle.h"
 
@@ -30,14 +31,6 @@ BOOL DefaultPointerType(UINT32 pointer, POINTER_INPUT_TYPE* type)
     return get && get(pointer, type);
 }
 
-LRESULT CALLBACK SurfaceProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* surface = reinterpret_cast<Surface*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!surface)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return surface->Handle(message, wParam, lParam);
-}
-
 }  // namespace
 
 Surface::PointerTypeSource Surface::pointerType = [](UINT32 pointer, POINTER_INPUT_TYPE* type) {
@@ -49,7 +42,7 @@ void Surface::Register(HINSTANCE instance)
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = SurfaceProcedure;
+    windowClass.lpfnWndProc = WindowProcedure<Surface>;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kClassName;

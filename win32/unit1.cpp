@@ -5,6 +5,7 @@
 #include "error_report.h"
 #include "surface.h"
 #include "utf16.h"
+#include "window_procedure.h"
 
 #include "triangle.h"
 
@@ -40,14 +41,6 @@ HFONT DesignedFont(int pixels, UINT dpi)
         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
 }
 
-LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return form->Handle(message, wParam, lParam);
-}
-
 }  // namespace
 
 void TForm1::Register(HINSTANCE instance)
@@ -55,7 +48,7 @@ void TForm1::Register(HINSTANCE instance)
     Surface::Register(instance);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = FormProcedure;
+    windowClass.lpfnWndProc = WindowProcedure<TForm1>;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);

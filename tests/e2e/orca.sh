@@ -9,6 +9,13 @@
 # shellcheck source=tests/e2e/common.sh
 [ -n "${work:-}" ] || source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+# A private X server with openbox, and Orca on it.
+start_desktop_with_orca() {
+    start_display 800x700
+    start_openbox
+    start_orca
+}
+
 # A home of the test's own: no settings of the user's, and sound to nowhere.
 start_orca() {
     export HOME=$work/home

@@ -15,9 +15,7 @@ source "$(dirname "$0")/orca.sh"
 program=$1
 fail() { echo "FAIL: $*" >&2; echo "--- Orca said:" >&2; speech >&2; exit 1; }
 
-start_display 800x700
-start_openbox
-start_orca
+start_desktop_with_orca
 check_private_accessibility_bus
 
 "$program" 2>"$work/program.log" &

@@ -14,9 +14,7 @@ source "$(dirname "$0")/orca.sh"
 folder=$1
 fail() { echo "FAIL: $*" >&2; echo "--- Orca said:" >&2; speech >&2; exit 1; }
 
-start_display 800x700
-start_openbox
-start_orca
+start_desktop_with_orca
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 -m http.server --bind 127.0.0.1 --directory "$folder" "$port" >"$work/server.log" 2>&1 &

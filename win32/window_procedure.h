@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// The window procedure of a class whose windows each belong to one object of Owner,
+// kept in the window's user data: messages before the object is there, and after it
+// has gone, are the system's.
+#pragma once
+
+#include <windows.h>
+
+template <class Owner>
+LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!owner)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return owner->Handle(message, wParam, lParam);
+}
