@@ -46,6 +46,10 @@ Surface::Surface(QWidget* parent)
     // Touch and pen contacts set vertices by turn; Qt then makes no mouse press of them.
     setAttribute(Qt::WA_AcceptTouchEvents);
     [[maybe_unused]] static const bool accessibleRegistered = (SurfaceAccessibility::Install(), true);
+    // After the factory: with a reader listening, the texts' change events already ask
+    // for the surface's accessible object.
+    setAccessibleName(QString::fromUtf8(VertexInput::kSurfaceName));
+    setAccessibleDescription(QString::fromUtf8(VertexInput::kSurfaceHelp));
     canvas_.onChanged = [this](const QRect& area) { update(area); };
     WatchParent();
 }

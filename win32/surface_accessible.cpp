@@ -4,6 +4,10 @@
 
 #include "surface_accessible.h"
 
+#include "utf16.h"
+
+#include "vertex_input.h"
+
 namespace {
 
 template <class Function>
@@ -79,16 +83,16 @@ SurfaceAccessible::~SurfaceAccessible()
         standard_->Release();
 }
 
-const wchar_t* SurfaceAccessibility::Name()
+const std::wstring& SurfaceAccessibility::Name()
 {
-    return L"Поле рисования";
+    static const std::wstring name = Utf16(VertexInput::kSurfaceName);
+    return name;
 }
 
-const wchar_t* SurfaceAccessibility::Help()
+const std::wstring& SurfaceAccessibility::Help()
 {
-    return L"Задайте кординаты треугольника нажатием кнопок мыши. С клавиатуры: стрелки двигают курсор на 1 точку, "
-           L"с Shift на 10; клавиши 1, 2 и 3 ставят эту вершину в точку курсора, Enter и пробел ставят следующую "
-           L"вершину по очереди.";
+    static const std::wstring help = Utf16(VertexInput::kSurfaceHelp);
+    return help;
 }
 
 void SurfaceAccessibility::CursorMoved()

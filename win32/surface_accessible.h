@@ -27,8 +27,8 @@ public:
     SurfaceAccessibility(const SurfaceAccessibility&) = delete;
     SurfaceAccessibility& operator=(const SurfaceAccessibility&) = delete;
 
-    static const wchar_t* Name();
-    static const wchar_t* Help();
+    static const std::wstring& Name();
+    static const std::wstring& Help();
 
     // The cursor moved.
     void CursorMoved();
