@@ -86,7 +86,7 @@ export class Surface {
     PointerDown(event) {
         const [x, y] = this.Position(event);
         this.TrackButtons(event);
-        if (event.pointerType === 'touch' || event.pointerType === 'pen') {
+        if (!Surface.IsMouse(event)) {
             // Each finger, the pen's tip, eraser or barrel button: the next vertex in turn.
             this.Report(this.input.Contact(x, y));
             return;
