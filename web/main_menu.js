@@ -4,6 +4,9 @@
 // or on a press anywhere else; focus then goes back where it was. Items have no
 // shortcuts and no accelerator letters. A chosen item's handler runs after the menu
 // has closed, so an error it raises meets a closed menu.
+
+// The bit of each button, by PointerEvent.button, in PointerEvent.buttons.
+const kButtonBits = [1, 4, 2, 8, 16];
 export class MainMenu {
     // bar: the role="menubar" element; title: its one item, which opens menu, the
     // role="menu" element beside the bar; handlers: item element id => function.
@@ -57,11 +60,18 @@ export class MainMenu {
         }
         menu.addEventListener('keydown', (event) => this.MenuKey(event));
         // A press elsewhere only closes the menu, as on the desktop: it sets no vertex.
-        document.addEventListener('pointerdown', (event) => {
+        // With a button already held (the one that opened the menu) the press of a
+        // second comes as a pointermove whose button is the new one.
+        const PressElsewhere = (event) => {
             if (this.open && !this.Contains(event.target)) {
                 event.stopPropagation();
                 this.Close(false);
             }
+        };
+        document.addEventListener('pointerdown', PressElsewhere, true);
+        document.addEventListener('pointermove', (event) => {
+            if (event.button >= 0 && (event.buttons & kButtonBits[event.button]) !== 0)
+                PressElsewhere(event);
         }, true);
         document.defaultView.addEventListener('blur', () => this.Close(false));
     }

@@ -2,7 +2,9 @@
 // Loads the triangle model, compiled to WebAssembly, and offers its functions. A page
 // has one model, as the program has one triangle: every call gets the same instance.
 // A failed measurement is thrown as an Error with the model's message, as the desktop
-// program meets it as an exception.
+// program meets it as an exception. Numbers are written with the user's decimal
+// separator, worked out only when the first number is written: the browser's number
+// formats take about 15 ms to start, which the form's start need not wait for.
 import LoadTriangleModel from './triangle_model.js';
 
 function Result(outcome) {
@@ -13,21 +15,51 @@ function Result(outcome) {
 
 let loading = null;
 
-// wasmBinary: where given, a promise of the compiled model's bytes, fetched early by
-// the page; otherwise the loader fetches them itself.
-export function LoadModel(wasmBinary = undefined) {
-    loading ??= Load(wasmBinary);
+// compiled: where given, a promise of the compiled model (a WebAssembly.Module), whose
+// download and compilation the page started early; otherwise the loader fetches it.
+export function LoadModel(compiled = undefined) {
+    loading ??= Load(compiled);
     return loading;
 }
 
-async function Load(wasmBinary) {
-    const wasm = await LoadTriangleModel(wasmBinary ? { wasmBinary: await wasmBinary } : {});
+// The instance of an already compiled module, as the glue would have made it.
+async function Instantiate(compiled) {
+    const module = await compiled;
+    let failed;
+    const instantiated = new Promise((resolve, reject) => { failed = reject; });
+    const wasm = LoadTriangleModel({
+        instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), failed);
+            return {};
+        },
+    });
+    return Promise.race([wasm, instantiated]);
+}
+
+async function Load(compiled) {
+    const wasm = await (compiled ? Instantiate(compiled) : LoadTriangleModel());
+    // The separator's source, asked once, before the first number is written.
+    let Separator = () => '.';
+    let separatorSet = false;
+    const Written = (Write) => (...args) => {
+        if (!separatorSet) {
+            separatorSet = true;
+            wasm.SetDecimalSeparator(Separator());
+        }
+        return Write(...args);
+    };
     return {
         SetVertex: (button, x, y) => wasm.SetVertex(button, x, y),
-        ComputePerimeter: () => Result(wasm.ComputePerimeter()),
-        ComputeArea: () => Result(wasm.ComputeArea()),
-        VertexLabel: (vertex) => wasm.VertexLabel(vertex),
-        SetDecimalSeparator: (separator) => wasm.SetDecimalSeparator(separator),
+        ComputePerimeter: Written(() => Result(wasm.ComputePerimeter())),
+        ComputeArea: Written(() => Result(wasm.ComputeArea())),
+        VertexLabel: Written((vertex) => wasm.VertexLabel(vertex)),
+        // Source: a function giving the separator, called when it is first needed;
+        // Settle() asks it now, where nothing else is waiting.
+        SetDecimalSeparatorSource: (Source) => {
+            Separator = Source;
+            separatorSet = false;
+        },
+        SettleDecimalSeparator: Written(() => {}),
         TriangleState: () => wasm.TriangleState(),
         ErrorBoxCaption: () => wasm.ErrorBoxCaption(),
         ErrorBoxText: (message) => wasm.ErrorBoxText(message),

@@ -11,6 +11,11 @@ export default [
         languageOptions: { sourceType: 'module', globals: globals.browser },
     },
     {
+        // The one classic script, run as the page is parsed, before any module.
+        files: ['web/startup.js'],
+        languageOptions: { sourceType: 'script', globals: globals.browser },
+    },
+    {
         files: ['tests/web/**/*.mjs', 'bench/**/*.mjs'],
         languageOptions: { sourceType: 'module', globals: { ...globals.node, ...globals.browser } },
     },

@@ -2,6 +2,7 @@
 // The page as a form: the designed geometry, fonts and colours, the menu bar as a real
 // menu, the error box as the application's handler, and what axe-core finds.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import { Choose, ModelState, PageFixture, PressOnSurface, SetTriangle } from './harness.mjs';
@@ -97,6 +98,27 @@ test('the menu holds the four commands in order, with no shortcuts', async () =>
     assert.equal((await ModelState(page)).X1, 100);
     await context.close();
 });
+
+// The button that opened the menu still held, a second one pressed over the surface:
+// the browser tells that press as a move, which must close the menu as a press does.
+for (const [held, second] of [['left', 'right'], ['left', 'middle']]) {
+    test(`with the ${held} button held on the open menu, a ${second} press on the surface only closes it`, async () => {
+        const { context, page } = await site.Open();
+        const title = await page.locator('#N1').boundingBox();
+        await page.mouse.move(title.x + title.width / 2, title.y + title.height / 2);
+        await page.mouse.down({ button: held });
+        assert.equal(await page.getAttribute('#N1', 'aria-expanded'), 'true', 'the press opened the menu');
+        const surface = await page.locator('#Image1').boundingBox();
+        await page.mouse.move(surface.x + 200, surface.y + 250);
+        await page.mouse.down({ button: second });
+        await page.mouse.up({ button: second });
+        await page.mouse.up({ button: held });
+        assert.equal(await page.getAttribute('#N1', 'aria-expanded'), 'false', 'the menu closed');
+        const state = await ModelState(page);
+        assert.deepEqual([state.X1, state.Y1, state.X2, state.Y2, state.X3, state.Y3], [0, 0, 0, 0, 0, 0], 'no vertex set');
+        await context.close();
+    });
+}
 
 test('the menu works from the keyboard', async () => {
     const { context, page } = await site.Open();
@@ -198,10 +220,12 @@ test('an error from any handler reaches the same box', async () => {
     await context.close();
 });
 
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+// Evaluated by the test's driver, which the page's policy does not govern: a script
+// element added to the page would be inline code, which it refuses.
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const Violations = async (page, options = {}) => {
     if (!(await page.evaluate(() => 'axe' in window)))
-        await page.addScriptTag({ path: axePath });
+        await page.evaluate(axeSource);
     const results = await page.evaluate((o) => window.axe.run(o.context ?? document, { resultTypes: ['violations'], ...o.options }), options);
     return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 };
