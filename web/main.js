@@ -2,8 +2,9 @@
 // The program's start, once the modules are here: the model, whose compilation the
 // start-up script began as the page was parsed, is instantiated, the form is wired and
 // activated, and what the user did meanwhile is handled. Nothing else stands before
-// the form's first answer: the user's decimal separator is worked out once the form
-// has painted, or earlier if a number is written before then.
+// the form's first answer: the user's decimal separator is worked out once the
+// browser's number formats, started by the start-up on another thread, are warm, or
+// when a number is written, if that comes first.
 import { InstallErrorHandler } from './error_report.js';
 import { LoadModel } from './model.js';
 import { TForm1 } from './unit1.js';
@@ -20,18 +21,14 @@ try {
 if (model && !startup.failed) {
     InstallErrorHandler(document.getElementById('ErrorBox'), model);
     model.SetDecimalSeparatorSource(() => UserDecimalSeparator());
+    startup.numberFormats.then(() => model.SettleDecimalSeparator());
     const Form1 = new TForm1(document, model);
     Form1.FormActivate();
     startup.Wired();
     performance.mark('triangle-ready');
-    // After the first frame of the wired form: a task queued from its animation
-    // callback runs once it is painted.
-    requestAnimationFrame(() => setTimeout(() => {
-        model.SettleDecimalSeparator();
-        // Offline after one visit, and installable as an app: only once the form is
-        // wired, so that start-up waits for nothing, and only where a worker can run
-        // (not from a file).
-        if ('serviceWorker' in navigator && isSecureContext)
-            navigator.serviceWorker.register('service_worker.js').catch(() => {});
-    }));
+    // Offline after one visit, and installable as an app: only once the form is wired,
+    // so that start-up waits for nothing, and only where a worker can run (not from a
+    // file).
+    if ('serviceWorker' in navigator && isSecureContext)
+        navigator.serviceWorker.register('service_worker.js').catch(() => {});
 }

@@ -3,8 +3,9 @@
 // has one model, as the program has one triangle: every call gets the same instance.
 // A failed measurement is thrown as an Error with the model's message, as the desktop
 // program meets it as an exception. Numbers are written with the user's decimal
-// separator, worked out only when the first number is written: the browser's number
-// formats take about 15 ms to start, which the form's start need not wait for.
+// separator, asked of its source only when it is settled or the first number is
+// written: the browser's number formats take some 20 ms to start, which the form's
+// start need not wait for.
 import LoadTriangleModel from './triangle_model.js';
 
 function Result(outcome) {
@@ -53,8 +54,8 @@ async function Load(compiled) {
         ComputePerimeter: Written(() => Result(wasm.ComputePerimeter())),
         ComputeArea: Written(() => Result(wasm.ComputeArea())),
         VertexLabel: Written((vertex) => wasm.VertexLabel(vertex)),
-        // Source: a function giving the separator, called when it is first needed;
-        // Settle() asks it now, where nothing else is waiting.
+        // Source: a function giving the separator, called once, when it is first
+        // needed or settled.
         SetDecimalSeparatorSource: (Source) => {
             Separator = Source;
             separatorSet = false;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Start-up before the modules arrive, run as the page is parsed: the model's download
-// and compilation begin at once; what the user does on the form until it is wired is
+// Start-up before the modules arrive, run from the page's head before anything else:
+// the model's download and compilation begin at once, and the browser's number formats
+// are started on another thread; what the user does on the form until it is wired is
 // kept and then handled in order, with the surface's browser reactions kept off
 // meanwhile; a start that takes long says so, and one that fails says why, in place of
 // a form that looks ready. A classic script, so that it runs before any module and
-// needs no inline code.
+// needs no inline code; the form's elements are not parsed yet, so it finds them as
+// events come.
 'use strict';
 
 self.startup = (() => {
@@ -23,6 +25,21 @@ self.startup = (() => {
     });
     model.catch(() => {});
 
+    // The browser's number formats, started on another thread meanwhile; resolves once
+    // a number can be formatted here at little cost, or where no worker runs, at once.
+    const numberFormats = new Promise((resolve) => {
+        try {
+            const worker = new Worker('number_format_warmup.js');
+            worker.onmessage = () => {
+                resolve();
+                worker.terminate();
+            };
+            worker.onerror = () => resolve();
+        } catch {
+            resolve();
+        }
+    });
+
     const kept = [];
     // Keys act only once the form is wired, Tab too, so that each replayed key moves
     // focus as it would have; what is typed into a box before any key is kept is the
@@ -39,10 +56,11 @@ self.startup = (() => {
     };
     const kKept = ['pointerdown', 'pointermove', 'mousedown', 'click', 'keydown'];
     const kSuppressed = ['mousedown', 'mouseup', 'auxclick', 'contextmenu', 'dragstart', 'selectstart'];
-    const Suppress = (event) => event.preventDefault();
-    const surface = document.getElementById('Image1');
-    const progress = document.getElementById('StartupProgress');
-    const modules = document.getElementById('Modules');
+    const Surface = () => document.getElementById('Image1');
+    const Suppress = (event) => {
+        if (event.target === Surface())
+            event.preventDefault();
+    };
     // Narrower than the form (a phone): the whole form, scaled as one to fit the width.
     const Fit = () => {
         const scale = Math.min(1, document.documentElement.clientWidth / 386);
@@ -54,17 +72,21 @@ self.startup = (() => {
     for (const type of kKept)
         addEventListener(type, Keep, true);
     for (const type of kSuppressed)
-        surface.addEventListener(type, Suppress);
-    // A module that cannot be fetched fails the module script; one that cannot run, or
-    // any other error of the start-up itself, comes before the form has its error box.
-    const Missing = () => self.startup.Failed('files');
-    modules.addEventListener('error', Missing);
-    addEventListener('error', Missing);
+        addEventListener(type, Suppress, true);
+    // A module that cannot be fetched fails the module script, whose error event is
+    // seen on its way down; one that cannot run, or any other error of the start-up
+    // itself, comes before the form has its error box.
+    const Missing = (event) => {
+        if (event.type !== 'error' || event.target === self || event.target.id === 'Modules')
+            self.startup.Failed('files');
+    };
+    addEventListener('error', Missing, true);
     addEventListener('unhandledrejection', Missing);
     // A start that takes a moment says it is loading, the words put in as it shows so
     // that the status region tells them; one that stalls is given up on as a model that
     // never came.
     const slow = setTimeout(() => {
+        const progress = document.getElementById('StartupProgress');
         progress.hidden = false;
         progress.textContent = progress.dataset.text;
     }, 1000);
@@ -72,14 +94,13 @@ self.startup = (() => {
     const Stop = () => {
         clearTimeout(slow);
         clearTimeout(stalled);
-        progress.hidden = true;
-        modules.removeEventListener('error', Missing);
-        removeEventListener('error', Missing);
+        document.getElementById('StartupProgress').hidden = true;
+        removeEventListener('error', Missing, true);
         removeEventListener('unhandledrejection', Missing);
         for (const type of kKept)
             removeEventListener(type, Keep, true);
         for (const type of kSuppressed)
-            surface.removeEventListener(type, Suppress);
+            removeEventListener(type, Suppress, true);
     };
     // A replayed Tab cannot move focus by itself: no script can ask the browser for its
     // next tab stop. This page's tab stops are all in tree order (no positive
@@ -100,6 +121,8 @@ self.startup = (() => {
     return {
         // A promise of the compiled model, a WebAssembly.Module.
         model,
+        // A promise that the browser's number formats have started.
+        numberFormats,
         failed: false,
         // The form is wired: every kept event again, in order, pointer events to where
         // they went.
@@ -123,7 +146,7 @@ self.startup = (() => {
             box.querySelector(`[data-problem="${location.protocol === 'file:' ? 'file' : problem}"]`).hidden = false;
             box.hidden = false;
             document.querySelector('.menu-area').inert = true;
-            surface.inert = true;
+            Surface().inert = true;
             // Started from the service worker's cache: it drops the cache, and where there
             // was one the page loads once more, from the network.
             const worker = navigator.serviceWorker?.controller;
