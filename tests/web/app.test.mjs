@@ -2,11 +2,12 @@
 // The page as an app: installable by Chromium's own check, working without a network
 // after one visit, and on a new build's files from the second load after it, with the
 // old build's cache gone; a build that is not whole (a deploy caught half way, a file
-// cut short) never installed, a corrupted cache dropped, and only the build's own files
-// listed.
+// cut short) never installed, a corrupted cache dropped, a cached file damaged in place
+// never served, a rollback behind a server that answers "not modified" reaching the
+// visitor, and only the build's own files listed.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { execFileSync, spawn } from 'node:child_process';
+import { appendFile, cp, mkdtemp, readFile, rm, utimes, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -243,4 +244,103 @@ test('a corrupted cache entry: the page loads once from the network, and the cac
     }, name);
     assert.equal(size, (await readFile(join(folder, 'triangle_model.wasm'))).length);
     await context.close();
+});
+
+// A cached file damaged in place, in Cache Storage itself: it is never served, the page
+// is whole again at once, and the cache is the build's again.
+const kCacheDamages = [
+    ['index.html cut in half', 'index.html', (body) => body.subarray(0, body.length >> 1)],
+    ['index.html emptied', 'index.html', () => Buffer.alloc(0)],
+    ['a module changed but still valid', 'unit1.js', (body) => Buffer.from(String(body).replace(
+        'this.Edit1.value = this.model.ComputePerimeter();', "this.Edit1.value = 'damaged';"))],
+    ['the style sheet emptied', 'unit1.css', () => Buffer.alloc(0)],
+];
+for (const [what, file, Damage] of kCacheDamages) {
+    test(`${what} in the cache: the page is whole again on the next load, and the cache too`, async () => {
+        const { context, page } = await FirstVisit();
+        const name = await CacheName();
+        const original = await readFile(join(folder, file));
+        const damaged = Damage(original);
+        assert.notDeepEqual(damaged, original);
+        await page.evaluate(async ([cacheName, key, bytes, type]) => {
+            const cache = await caches.open(cacheName);
+            await cache.put(key, new Response(new Uint8Array(bytes), { headers: { 'Content-Type': type } }));
+        }, [name, file, [...damaged], ContentType(file)]);
+        await page.reload();
+        await Ready(page);
+        assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('Label3')).color), 'rgb(255, 0, 0)');
+        await PressTriangle(page, [0, 0], [3, 0], [0, 4]);
+        await Choose(page, 'Периметр');
+        assert.equal(await page.inputValue('#Edit1'), '12');
+        const Cached = () => page.evaluate(async ([cacheName, key]) => {
+            const response = await caches.match(key, { cacheName });
+            return response ? [...new Uint8Array(await response.arrayBuffer())] : null;
+        }, [name, file]);
+        await WaitFor(`${file} cached whole again`, async () => Buffer.from((await Cached()) ?? []).equals(original));
+        assert.deepEqual(await Caches(page), [name]);
+        await context.close();
+    });
+}
+
+// A static server that answers "not modified" to any file no newer than the browser's
+// copy: python's own. A rollback deploys files older than the ones they replace.
+async function PythonServer(root) {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', root], { stdio: ['ignore', 'pipe', 'ignore'] });
+    const port = await new Promise((resolve, reject) => {
+        let text = '';
+        server.stdout.on('data', (data) => {
+            text += data;
+            const match = / port (\d+)/.exec(text);
+            if (match)
+                resolve(match[1]);
+        });
+        server.once('exit', () => reject(new Error(`python3 -m http.server ended; it said: ${text}`)));
+        setTimeout(() => reject(new Error(`python3 -m http.server did not start in 2 minutes; it said: ${text}`)), 120000);
+    });
+    return { url: `http://127.0.0.1:${port}/`, close: () => server.kill() };
+}
+
+test('a rollback served by python3 -m http.server reaches a returning visitor on the third visit', async () => {
+    const files = new Map();
+    for (const file of await ListedFiles())
+        files.set(file, await readFile(join(folder, file)));
+    const worker = await Worker();
+    const python = await PythonServer(folder);
+    const Outline = (page) => page.evaluate(() => getComputedStyle(document.getElementById('Label3')).outlineColor);
+    try {
+        // The newer build, deployed now.
+        await appendFile(join(folder, 'unit1.css'), '\n#Label3 { outline-color: rgb(7, 8, 9); }\n');
+        await WriteWorker();
+        const newer = await CacheName();
+        const context = await browser.newContext({ viewport: { width: 500, height: 560 } });
+        const page = await context.newPage();
+        await page.goto(python.url);
+        await Ready(page);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+        await WaitFor('the newer build cached', async () => JSON.stringify(await Caches(page)) === JSON.stringify([newer]));
+        assert.equal(await Outline(page), 'rgb(7, 8, 9)');
+        // The rollback: the older build's files again, with their older times.
+        const older = new Date('2026-01-01T00:00:00Z');
+        for (const [file, body] of files) {
+            await writeFile(join(folder, file), body);
+            await utimes(join(folder, file), older, older);
+        }
+        await writeFile(join(folder, 'service_worker.js'), worker);
+        await utimes(join(folder, 'service_worker.js'), older, older);
+        const rolledBack = await CacheName();
+        // The second visit still shows the build it has, and finds the rollback.
+        await page.reload();
+        await Ready(page);
+        await WaitFor('the rolled-back build cached alone', async () => JSON.stringify(await Caches(page)) === JSON.stringify([rolledBack]));
+        // The third is the rolled-back build.
+        await page.reload();
+        await Ready(page);
+        assert.notEqual(await Outline(page), 'rgb(7, 8, 9)');
+        await context.close();
+    } finally {
+        python.close();
+        for (const [file, body] of files)
+            await writeFile(join(folder, file), body);
+        await writeFile(join(folder, 'service_worker.js'), worker);
+    }
 });
