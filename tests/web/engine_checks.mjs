@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The checks every browser engine must pass, through real pointer input: the typical
-// use under ru-RU with its decimal comma and the model fetched once, the aliased
+// use under ru-RU with its decimal comma and the model fetched once, under the page's
+// policy sent as a header with not one violation reported, the aliased
 // outline as stored and as shown, and the browser's own reactions to presses on the
 // surface (context menu, auto-scroll, paste) kept off. Each engine's test file supplies a driver:
 //   evaluate(fn, arg)       runs fn(arg) in the page, resolves to its (awaited) result
@@ -11,7 +12,7 @@
 //   close()
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { CropScreenshot, DecodePng, ReadSurface } from './harness.mjs';
+import { CropScreenshot, DecodePng, ReadSurface, WaitFor } from './harness.mjs';
 
 // Where the labels are written, and some room: text is anti-aliased, lines are not.
 const kLabelBoxes = [[40, 300, 100, 318], [300, 300, 369, 318], [170, 60, 230, 78]];
@@ -39,9 +40,11 @@ async function ShownSurface(driver) {
     return CropScreenshot(DecodePng(await driver.screenshot()), box, ratio);
 }
 
-// Open(): a driver on a freshly loaded page under ru-RU.
-export function EngineChecks(engine, Open) {
-    test(`${engine}: the typical use by real pointer input, with the decimal comma of ru-RU`, async () => {
+// Open(): a driver on a freshly loaded page under ru-RU; server: the ServeFolder that
+// serves it.
+export function EngineChecks(engine, Open, server) {
+    test(`${engine}: the typical use by real pointer input, with the decimal comma of ru-RU, under the policy`, async () => {
+        const reported = server().violations.length;
         const driver = await Open();
         try {
             assert.ok(await Ready(driver));
@@ -66,6 +69,21 @@ export function EngineChecks(engine, Open) {
                     assert.deepEqual(bitmap.blackRunsInColumn(x, 290, 310), [3], `the bottom side ${name} at x ${x}`);
                 assert.ok(!bitmap.allWhite([40, 302, 80, 312]), `label 40,300 ${name}`);
             }
+            // The area error's box, and the page going on.
+            await driver.evaluate(async () => (await (await import('./model.js')).LoadModel()).SetVertex(1, 46340, 0));
+            await driver.evaluate(async () => (await (await import('./model.js')).LoadModel()).SetVertex(2, 65536, 1));
+            await driver.evaluate(async () => (await (await import('./model.js')).LoadModel()).SetVertex(0, 0, 0));
+            await Choose(driver, 'N3');
+            assert.equal(await driver.evaluate(() => document.getElementById('ErrorBox').open && document.getElementById('ErrorBoxText').textContent), 'Invalid floating point operation.');
+            assert.deepEqual(server().violations.slice(reported), [], 'no violation of the policy');
+            // Inline code of the test's own is refused and reported: the reports do come.
+            await driver.evaluate(() => {
+                const script = document.createElement('script');
+                script.textContent = 'self.inlineRan = true;';
+                document.head.append(script);
+            });
+            await WaitFor('the inline script reported', async () => server().violations.length > reported);
+            assert.equal(await driver.evaluate(() => self.inlineRan ?? false), false, 'inline code did not run');
         } finally {
             await driver.close();
         }

@@ -53,7 +53,7 @@ async function Open(url = server.url) {
     };
 }
 
-EngineChecks('Firefox', () => Open());
+EngineChecks('Firefox', () => Open(), () => server);
 
 test('Firefox: opened as a file, the page works', async () => {
     const driver = await Open(`file://${join(WebFolder(), 'index.html')}`);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the page's tests and benchmarks share: a static server for the built page on
-// 127.0.0.1, and Debian's Chromium, headless, driven through playwright-core.
+// 127.0.0.1, which sends the page's policy as a header, and Debian's Chromium,
+// headless, driven through playwright-core.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
@@ -37,12 +38,31 @@ export async function WaitFor(what, Probe) {
     throw new Error(`timed out waiting for ${what}`);
 }
 
-// Serves folder on an ephemeral port; resolves to { url, close }. Files are read once,
-// so that the server's disk reads are no part of what a load measures. Override(path),
-// where given, may answer a request itself: it resolves to { status, type, body }, or
-// to nothing for the file as it is.
+// The page's own Content-Security-Policy, as its markup carries it.
+export async function PagePolicy(folder = WebFolder()) {
+    const html = await readFile(join(folder, 'index.html'), 'utf8');
+    return /<meta http-equiv="Content-Security-Policy" content="([^"]+)">/.exec(html)[1];
+}
+
+// The headers of a served file: HTML pages get the page's policy as a header, as a
+// careful host sends it, with what only a header can say, and with reports of every
+// violation sent back to this server.
+function Headers(type, policy) {
+    const headers = { 'Content-Type': type, 'Cache-Control': 'no-store' };
+    if (type.startsWith('text/html'))
+        headers['Content-Security-Policy'] = `${policy}; frame-ancestors 'none'; report-uri /policy-violation`;
+    return headers;
+}
+
+// Serves folder on an ephemeral port; resolves to { url, violations, close }, where
+// violations lists the reports of the policy's violations. Files are read once, so that
+// the server's disk reads are no part of what a load measures. Override(path), where
+// given, may answer a request itself: it resolves to { status, type, body }, or to
+// nothing for the file as it is.
 export async function ServeFolder(folder, Override = async () => undefined) {
     const root = normalize(folder);
+    const policy = await PagePolicy(folder);
+    const violations = [];
     const files = new Map();
     const Read = async (file) => {
         if (!files.has(file))
@@ -51,9 +71,18 @@ export async function ServeFolder(folder, Override = async () => undefined) {
     };
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        if (request.method === 'POST' && path === '/policy-violation') {
+            let body = '';
+            request.on('data', (data) => { body += data; });
+            request.on('end', () => {
+                violations.push(body);
+                response.writeHead(204).end();
+            });
+            return;
+        }
         const answer = await Override(path);
         if (answer) {
-            response.writeHead(answer.status, { 'Content-Type': answer.type, 'Cache-Control': 'no-store' }).end(answer.body);
+            response.writeHead(answer.status, Headers(answer.type, policy)).end(answer.body);
             return;
         }
         const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
@@ -63,7 +92,7 @@ export async function ServeFolder(folder, Override = async () => undefined) {
         }
         try {
             const body = await Read(file);
-            response.writeHead(200, { 'Content-Type': ContentType(file), 'Cache-Control': 'no-store' });
+            response.writeHead(200, Headers(ContentType(file), policy));
             response.end(body);
         } catch {
             response.writeHead(404).end();
@@ -72,6 +101,7 @@ export async function ServeFolder(folder, Override = async () => undefined) {
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     return {
         url: `http://127.0.0.1:${server.address().port}/`,
+        violations,
         close: () => new Promise((resolve) => server.close(resolve)),
     };
 }

@@ -151,7 +151,7 @@ after(async () => {
         await rm(scratch, { recursive: true, force: true });
 });
 
-EngineChecks('WebKitGTK', () => OpenIn(russian));
+EngineChecks('WebKitGTK', () => OpenIn(russian), () => server);
 
 test('WebKitGTK: under the bare C.UTF-8 locale the page starts, with the point', async () => {
     const session = await StartSession('C.UTF-8');
