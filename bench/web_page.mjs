@@ -3,9 +3,12 @@
 // - the whole app, every file of the folder (what the service worker precaches, the
 //   manifest, the worker and the icons among them) compressed with gzip -9, and what
 //   the page's own first load takes of it;
-// - from navigation start to the first paint, which already shows the surface white,
-//   and to the first frame after the model is loaded, the form wired and the surface
-//   cleared, over fresh loads;
+// - over fresh loads, alternating with loads of a bare page (the same form, its markup
+//   and style sheet without any script): from navigation start to each one's first
+//   paint, which already shows the surface white; to the first frame after the model is
+//   loaded, the form wired and the surface cleared; and to the first answer: with the
+//   three presses and the perimeter command (by its keys) given by real input as soon
+//   as the browser reports the first paint, until the right perimeter is in its box;
 // - each menu command from its click to the changed box or pixels, in batches.
 //
 // usage: node bench/web_page.mjs [WEB_DIR] [LOADS]   (after cmake --workflow --preset web)
@@ -36,7 +39,83 @@ const kMarkPaintAfterReady = () => {
     }).observe({ type: 'mark' });
 };
 
-const server = await ServeFolder(folder);
+// The bare page: the form's markup and style sheet, without its scripts.
+const bare = readFileSync(join(folder, 'index.html'), 'utf8')
+    .replace(/<script\b[^>]*><\/script>\n/g, '')
+    .replace(/<link rel="modulepreload"[^>]*>\n/g, '');
+
+async function BareFirstPaint(browser, url) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(`${url}bare.html`);
+    await page.waitForFunction(() => performance.getEntriesByName('first-paint').length > 0);
+    const paint = await page.evaluate(() => performance.getEntriesByName('first-paint')[0].startTime);
+    await context.close();
+    return paint;
+}
+
+// [first paint, the first frame painted after start-up] of a fresh load of the app.
+async function WiredForm(browser, url) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(kMarkPaintAfterReady);
+    await page.goto(url);
+    await page.waitForFunction(() => performance.getEntriesByName('triangle-painted').length > 0);
+    const times = await page.evaluate(() => [
+        performance.getEntriesByName('first-paint')[0]?.startTime ?? NaN,
+        performance.getEntriesByName('triangle-painted')[0].startTime,
+    ]);
+    await context.close();
+    return times;
+}
+
+// Marks the moment the perimeter box is given the typical triangle's perimeter.
+const kMarkAnswer = () => {
+    const value = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');
+    Object.defineProperty(HTMLInputElement.prototype, 'value', {
+        ...value,
+        set(text) {
+            value.set.call(this, text);
+            if (this.id === 'Edit1' && text === '805.893762558247')
+                performance.mark('triangle-answer');
+        },
+    });
+};
+
+// From navigation to the typical triangle's perimeter in its box, with every input
+// sent at once when the browser reports the first paint: the three presses, then
+// Shift+Tab to the menu, Enter, Down, Down, Enter. The surface's place is the form's.
+async function FirstAnswer(browser, url) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(kMarkAnswer);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Page.enable');
+    await cdp.send('Page.setLifecycleEventsEnabled', { enabled: true });
+    const painted = new Promise((resolve) => cdp.on('Page.lifecycleEvent', (event) => {
+        if (event.name === 'firstPaint')
+            resolve();
+    }));
+    await page.goto(url, { waitUntil: 'commit' });
+    await painted;
+    const surface = { x: 8, y: 28 };
+    const sent = [];
+    for (const [button, x, y] of [['left', 40, 300], ['right', 300, 300], ['middle', 170, 60]]) {
+        for (const type of ['mousePressed', 'mouseReleased'])
+            sent.push(cdp.send('Input.dispatchMouseEvent', { type, button, x: surface.x + x, y: surface.y + y, clickCount: 1 }));
+    }
+    for (const [key, code, modifiers] of [['Tab', 9, 8], ['Enter', 13, 0], ['ArrowDown', 40, 0], ['ArrowDown', 40, 0], ['Enter', 13, 0]]) {
+        for (const type of ['rawKeyDown', 'keyUp'])
+            sent.push(cdp.send('Input.dispatchKeyEvent', { type, key, code: key, windowsVirtualKeyCode: code, modifiers }));
+    }
+    await Promise.all(sent);
+    await page.waitForFunction(() => performance.getEntriesByName('triangle-answer').length > 0);
+    const time = await page.evaluate(() => performance.getEntriesByName('triangle-answer')[0].startTime);
+    await context.close();
+    return time;
+}
+
+const server = await ServeFolder(folder, async (path) => (path === '/bare.html' ? { status: 200, type: 'text/html; charset=utf-8', body: bare } : undefined));
 const browser = await LaunchChromium();
 try {
     // Size: every file of the app, and which of them the page's first load fetches.
@@ -64,26 +143,25 @@ try {
     console.log(`${'the whole app'.padEnd(28)} ${String(total.raw).padStart(7)} ${String(total.gzip).padStart(10)}  (${(total.gzip / 1024).toFixed(1)} KiB compressed; goal 150 KB)`);
     console.log(`${'the first load of the page'.padEnd(28)} ${String(load.raw).padStart(7)} ${String(load.gzip).padStart(10)}  (${(load.gzip / 1024).toFixed(1)} KiB compressed)`);
 
-    // Load: fresh contexts, nothing cached.
+    // Load: fresh contexts, nothing cached, the bare page and the app by turns.
     const ready = [];
     const firstPaint = [];
+    const answer = [];
+    const bareFirstPaint = [];
     for (let i = 0; i < loads; ++i) {
-        const context = await browser.newContext();
-        const page = await context.newPage();
-        await page.addInitScript(kMarkPaintAfterReady);
-        await page.goto(server.url);
-        await page.waitForFunction(() => performance.getEntriesByName('triangle-painted').length > 0);
-        const [painted, paint] = await page.evaluate(() => [
-            performance.getEntriesByName('triangle-painted')[0].startTime,
-            performance.getEntriesByName('first-paint')[0]?.startTime ?? NaN,
-        ]);
-        ready.push(painted);
+        bareFirstPaint.push(await BareFirstPaint(browser, server.url));
+        const [paint, painted] = await WiredForm(browser, server.url);
         firstPaint.push(paint);
-        await context.close();
+        ready.push(painted);
+        answer.push(await FirstAnswer(browser, server.url));
     }
+    const Line = (what, values, goal = '') => console.log(`${what.padEnd(40)} ${Median(values).toFixed(1).padStart(6)} ms (${Math.min(...values).toFixed(1)}, ${Math.max(...values).toFixed(1)})${goal}`);
     console.log(`\nload, median of ${loads} (min, max):`);
-    console.log(`first paint, the surface white   ${Median(firstPaint).toFixed(1).padStart(6)} ms (${Math.min(...firstPaint).toFixed(1)}, ${Math.max(...firstPaint).toFixed(1)}); goal 100 ms`);
-    console.log(`model loaded, form wired, painted ${Median(ready).toFixed(1).padStart(6)} ms (${Math.min(...ready).toFixed(1)}, ${Math.max(...ready).toFixed(1)})`);
+    Line('bare page: first paint', bareFirstPaint);
+    Line('first paint, the surface white', firstPaint, '; goal 100 ms');
+    Line('model loaded, form wired, painted', ready);
+    const ratio = Median(answer) / Median(bareFirstPaint);
+    Line('first answer: the perimeter in its box', answer, `; ${ratio.toFixed(2)}x the bare page's first paint, goal 1.5x`);
 
     // Commands: the typical triangle, then each item clicked in batches.
     const context = await browser.newContext();
