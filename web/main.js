@@ -10,12 +10,24 @@ import { LoadModel } from './model.js';
 import { TForm1 } from './unit1.js';
 import { UserDecimalSeparator } from './user_locale.js';
 
-const { startup } = self;
+// Without the start-up script (a deploy that lost it) there is nothing to report
+// through: the page says its files are not all there, and takes no input.
+const startup = self.startup ?? {
+    model: Promise.reject(new Error('no start-up')),
+    failed: true,
+    Failed() {
+        const box = document.getElementById('StartupProblem');
+        box.querySelector('[data-problem="files"]').hidden = false;
+        box.hidden = false;
+        document.querySelector('.menu-area').inert = true;
+        document.getElementById('Image1').inert = true;
+    },
+};
 let model = null;
 try {
     model = await LoadModel(startup.model);
 } catch {
-    startup.Failed('model');
+    startup.Failed(self.startup ? 'model' : 'files');
 }
 // A model that comes after start-up gave up on it wires nothing.
 if (model && !startup.failed) {

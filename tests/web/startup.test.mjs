@@ -65,18 +65,20 @@ for (const [name, answer] of kBrokenModel) {
     });
 }
 
-test('a module missing: the page says its files are not there', async () => {
-    answers.set('/canvas.js', () => ({ status: 404, type: 'text/plain', body: 'Not found' }));
-    try {
-        const { context, page } = await Visit();
-        const problem = await ShownProblem(page);
-        assert.match(problem.text, /^Страница не загрузилась: часть её файлов недоступна\./);
-        assert.ok(problem.menuInert && !problem.ready);
-        await context.close();
-    } finally {
-        answers.clear();
-    }
-});
+for (const file of ['canvas.js', 'main.js', 'startup.js']) {
+    test(`${file} missing: the page says its files are not there`, async () => {
+        answers.set(`/${file}`, () => ({ status: 404, type: 'text/plain', body: 'Not found' }));
+        try {
+            const { context, page } = await Visit();
+            const problem = await ShownProblem(page);
+            assert.match(problem.text, /^Страница не загрузилась: часть её файлов недоступна\./);
+            assert.ok(problem.menuInert && !problem.ready);
+            await context.close();
+        } finally {
+            answers.clear();
+        }
+    });
+}
 
 test('opened as a file, where the browser blocks its modules: the page says how to open it', async () => {
     const { context, page } = await Visit({}, `file://${join(WebFolder(), 'index.html')}`);
