@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "canvas.h"
 
+#include "system_refusal.h"
 #include "utf16.h"
 
 #include <algorithm>
@@ -21,10 +22,13 @@ Canvas::Canvas(int width, int height, double scale)
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!dc_.get() || Refused(Making::Bitmap))
+        throw SystemRefusal();
+    bitmap_ = Bitmap(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap_ || !bits)
+        throw SystemRefusal();
     pixels_ = static_cast<std::uint32_t*>(bits);
-    previousBitmap_ = SelectObject(dc_, bitmap_);
+    selected_.emplace(dc_.get(), bitmap_.get());
     // The bitmap starts white.
     std::fill(pixels_, pixels_ + deviceWidth_ * deviceHeight_, 0x00ffffffu);
     font.lfHeight = -11;
@@ -33,11 +37,10 @@ Canvas::Canvas(int width, int height, double scale)
     wcscpy_s(font.lfFaceName, L"MS Sans Serif");
 }
 
+// The bitmap is put back out of the DC before either goes.
 Canvas::~Canvas()
 {
-    SelectObject(dc_, previousBitmap_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
+    selected_.reset();
 }
 
 int Canvas::Device(int logical) const
@@ -67,12 +70,12 @@ void Canvas::LineTo(int x, int y)
     // A geometric pen of whole device pixels, round at its ends and joins.
     const int width = std::max(1, Device(penWidth));
     const LOGBRUSH brush{BS_SOLID, penColor, 0};
-    HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, width, &brush, 0, nullptr);
-    HGDIOBJ old = SelectObject(dc_, pen);
-    MoveToEx(dc_, Device(penPosition_.x), Device(penPosition_.y), nullptr);
-    ::LineTo(dc_, Device(x), Device(y));
-    SelectObject(dc_, old);
-    DeleteObject(pen);
+    const Pen pen(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, width, &brush, 0, nullptr));
+    {
+        const Selection selected(dc(), pen.get());
+        MoveToEx(dc(), Device(penPosition_.x), Device(penPosition_.y), nullptr);
+        ::LineTo(dc(), Device(x), Device(y));
+    }
     const int reach = penWidth / 2 + 1;
     Changed({std::min(penPosition_.x, x) - reach, std::min(penPosition_.y, y) - reach, std::max(penPosition_.x, x) + reach + 1,
         std::max(penPosition_.y, y) + reach + 1});
@@ -81,16 +84,14 @@ void Canvas::LineTo(int x, int y)
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    HPEN pen = CreatePen(PS_INSIDEFRAME, std::max(1, Device(penWidth)), penColor);
-    HBRUSH brush = brushSolid ? CreateSolidBrush(brushColor) : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-    HGDIOBJ oldPen = SelectObject(dc_, pen);
-    HGDIOBJ oldBrush = SelectObject(dc_, brush);
-    ::Rectangle(dc_, Device(x1), Device(y1), Device(x2), Device(y2));
-    SelectObject(dc_, oldBrush);
-    SelectObject(dc_, oldPen);
-    DeleteObject(pen);
-    if (brushSolid)
-        DeleteObject(brush);
+    const Pen pen(CreatePen(PS_INSIDEFRAME, std::max(1, Device(penWidth)), penColor));
+    // A stock brush is the system's: selected, never deleted.
+    const Brush solid(brushSolid ? CreateSolidBrush(brushColor) : nullptr);
+    {
+        const Selection selectedPen(dc(), pen.get());
+        const Selection selectedBrush(dc(), brushSolid ? static_cast<HGDIOBJ>(solid.get()) : GetStockObject(NULL_BRUSH));
+        ::Rectangle(dc(), Device(x1), Device(y1), Device(x2), Device(y2));
+    }
     Changed({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
 }
 
@@ -98,17 +99,17 @@ void Canvas::TextOut(int x, int y, const std::string& text)
 {
     LOGFONTW scaled = font;
     scaled.lfHeight = Device(font.lfHeight);
-    HFONT handle = CreateFontIndirectW(&scaled);
-    HGDIOBJ old = SelectObject(dc_, handle);
-    SetTextColor(dc_, fontColor);
-    SetBkColor(dc_, brushColor);
-    SetBkMode(dc_, brushSolid ? OPAQUE : TRANSPARENT);
-    SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    const std::wstring wide = Utf16(text);
-    ::TextOutW(dc_, Device(x), Device(y), wide.c_str(), static_cast<int>(wide.size()));
+    const Font handle(CreateFontIndirectW(&scaled));
     SIZE size{};
-    GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
-    SelectObject(dc_, old);
-    DeleteObject(handle);
+    {
+        const Selection selected(dc(), handle.get());
+        SetTextColor(dc(), fontColor);
+        SetBkColor(dc(), brushColor);
+        SetBkMode(dc(), brushSolid ? OPAQUE : TRANSPARENT);
+        SetTextAlign(dc(), TA_LEFT | TA_TOP | TA_NOUPDATECP);
+        const std::wstring wide = Utf16(text);
+        ::TextOutW(dc(), Device(x), Device(y), wide.c_str(), static_cast<int>(wide.size()));
+        GetTextExtentPoint32W(dc(), wide.c_str(), static_cast<int>(wide.size()), &size);
+    }
     Changed({x, y, x + static_cast<int>(std::ceil(size.cx / scale_)) + 1, y + static_cast<int>(std::ceil(size.cy / scale_)) + 1});
 }

@@ -8,15 +8,19 @@
 // Coordinates, sizes and the pen width are logical pixels (96 per inch).
 #pragma once
 
+#include "gdi_owner.h"
+
 #include <windows.h>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class Canvas {
 public:
-    // width x height logical pixels, each scale device pixels across.
+    // width x height logical pixels, each scale device pixels across. Throws
+    // SystemRefusal where the system makes no bitmap.
     Canvas(int width, int height, double scale);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -42,7 +46,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     double scale() const { return scale_; }
-    HDC dc() const { return dc_; }
+    HDC dc() const { return dc_.get(); }
     int deviceWidth() const { return deviceWidth_; }
     int deviceHeight() const { return deviceHeight_; }
     // The colour of a device pixel, as RGB().
@@ -60,10 +64,10 @@ private:
     double scale_;
     int deviceWidth_;
     int deviceHeight_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previousBitmap_ = nullptr;
+    MemoryDc dc_;
+    Bitmap bitmap_;
     std::uint32_t* pixels_ = nullptr;
+    std::optional<Selection> selected_;
     struct {
         int x = 0;
         int y = 0;

@@ -2,6 +2,7 @@
 #include "surface.h"
 
 #include "surface_accessible.h"
+#include "system_refusal.h"
 #include "utf16.h"
 #include "window_procedure.h"
 
@@ -46,18 +47,26 @@ void Surface::Register(HINSTANCE instance)
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kClassName;
-    RegisterClassExW(&windowClass);
+    if (Refused(Making::WindowClass) || !RegisterClassExW(&windowClass))
+        throw SystemRefusal();
 }
 
 Surface* Surface::Create(HWND parent, int id, int x, int y, UINT dpi)
 {
     const int size = MulDiv(kSize, static_cast<int>(dpi), 96);
-    HWND window = CreateWindowExW(0, kClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, MulDiv(x, static_cast<int>(dpi), 96),
-        MulDiv(y, static_cast<int>(dpi), 96), size, size, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+    HWND window = Refused(Making::Window) ? nullptr
+        : CreateWindowExW(0, kClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, MulDiv(x, static_cast<int>(dpi), 96),
+            MulDiv(y, static_cast<int>(dpi), 96), size, size, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
     if (!window)
-        return nullptr;
-    auto* surface = new Surface(window, dpi);
+        throw SystemRefusal();
+    Surface* surface = nullptr;
+    try {
+        surface = new Surface(window, dpi);
+    } catch (...) {
+        DestroyWindow(window);
+        throw;
+    }
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(surface));
     return surface;
 }
@@ -169,19 +178,27 @@ void Surface::OnPaint()
         const double s = scale();
         const auto Device = [s](double logical) { return static_cast<LONG>(std::lround(logical * s)); };
         const VertexInput::Point at = input_.cursor();
-        HBRUSH brush = CreateSolidBrush(kCursorColour);
+        const Brush brush(CreateSolidBrush(kCursorColour));
         const RECT across{Device(at.x - kCrosshairArm), Device(at.y), Device(at.x + kCrosshairArm + 1), Device(at.y + 1)};
         const RECT down{Device(at.x), Device(at.y - kCrosshairArm), Device(at.x + 1), Device(at.y + kCrosshairArm + 1)};
-        FillRect(dc, &across, brush);
-        FillRect(dc, &down, brush);
-        DeleteObject(brush);
+        FillRect(dc, &across, brush.get());
+        FillRect(dc, &down, brush.get());
         DrawFocusRect(dc, &client);
     }
     EndPaint(window_, &paint);
 }
 
+bool Surface::PointerMoved(LPARAM lParam)
+{
+    const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const bool moved = !pointer_ || pointer_->x != at.x || pointer_->y != at.y;
+    pointer_ = at;
+    return moved;
+}
+
 void Surface::OnButtonDown(int button, LPARAM lParam)
 {
+    PointerMoved(lParam);
     if (MadeUpFromContact())
         return;
     const double s = scale();
@@ -203,8 +220,8 @@ bool Surface::OnPointerDown(WPARAM wParam, LPARAM lParam)
 void Surface::OnMouseMove(LPARAM lParam)
 {
     // While focused, pointing moves the keyboard's cursor, so that a trackpad without a
-    // middle button can point, then press 3.
-    if (GetFocus() != window_ || MadeUpFromContact())
+    // middle button can point, then press 3; a message without a move moves nothing.
+    if (!PointerMoved(lParam) || GetFocus() != window_ || MadeUpFromContact())
         return;
     const VertexInput::Point from = input_.cursor();
     const double s = scale();

@@ -31,9 +31,11 @@ public:
     using PointerTypeSource = std::function<bool(UINT32 pointer, POINTER_INPUT_TYPE* type)>;
     static PointerTypeSource pointerType;
 
+    // Throws SystemRefusal where the system refuses the class.
     static void Register(HINSTANCE instance);
     // A new surface, child control id of parent, its top-left corner at logical (x, y),
     // for a screen of dpi dots per inch; the bitmap keeps that scale for the whole run.
+    // Throws SystemRefusal where the system makes no window or no bitmap.
     static Surface* Create(HWND parent, int id, int x, int y, UINT dpi);
 
     HWND window() const { return window_; }
@@ -58,6 +60,9 @@ private:
     void OnButtonDown(int button, LPARAM lParam);
     bool OnPointerDown(WPARAM wParam, LPARAM lParam);
     void OnMouseMove(LPARAM lParam);
+    // Whether the pointer is somewhere else than at its last mouse message: Windows also
+    // sends WM_MOUSEMOVE when nothing moved (a menu closing, a window shown or hidden).
+    bool PointerMoved(LPARAM lParam);
     bool OnKeyDown(WPARAM key);
     void Report(const std::optional<VertexInput::Set>& set);
     void MoveCursor(VertexInput::Point from);
@@ -68,5 +73,6 @@ private:
     UINT dpi_;
     Canvas canvas_;
     VertexInput input_;
+    std::optional<POINT> pointer_;
     std::unique_ptr<SurfaceAccessibility> accessible_;
 };

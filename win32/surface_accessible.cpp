@@ -13,7 +13,9 @@ namespace {
 template <class Function>
 Function Find(const wchar_t* library, const char* name)
 {
-    HMODULE module = LoadLibraryW(library);
+    // From the system's folder only: a bare name would look in the program's folder
+    // first, which may be a download folder holding a planted library of that name.
+    HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
 }
 
@@ -149,6 +151,9 @@ LRESULT SurfaceAccessibility::Answer(WPARAM flags, LPARAM object)
 
 void SurfaceAccessible::Detach()
 {
+    connected_ = false;
+    value_ = nullptr;
+    description_ = nullptr;
     if (standard_) {
         standard_->Release();
         standard_ = nullptr;
@@ -186,18 +191,42 @@ ULONG SurfaceAccessible::Release()
     return static_cast<ULONG>(left);
 }
 
+// Every method after the window has gone answers this, before it touches anything.
+#define TRIANGLE_CONNECTED \
+    if (!connected_)       \
+    return CO_E_OBJNOTCONNECTED
+// The system's proxy answers the standard parts.
+#define TRIANGLE_STANDARD(call) \
+    TRIANGLE_CONNECTED;         \
+    return standard_ ? standard_->call : CO_E_OBJNOTCONNECTED
+
 HRESULT SurfaceAccessible::GetTypeInfoCount(UINT* count)
 {
     if (count)
         *count = 0;
+    TRIANGLE_CONNECTED;
     return S_OK;
 }
 
-HRESULT SurfaceAccessible::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
-HRESULT SurfaceAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
-HRESULT SurfaceAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) { return E_NOTIMPL; }
+HRESULT SurfaceAccessible::GetTypeInfo(UINT, LCID, ITypeInfo** info)
+{
+    if (info)
+        *info = nullptr;
+    TRIANGLE_CONNECTED;
+    return E_NOTIMPL;
+}
 
-#define TRIANGLE_STANDARD(call) return standard_ ? standard_->call : RPC_E_DISCONNECTED
+HRESULT SurfaceAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)
+{
+    TRIANGLE_CONNECTED;
+    return E_NOTIMPL;
+}
+
+HRESULT SurfaceAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
+{
+    TRIANGLE_CONNECTED;
+    return E_NOTIMPL;
+}
 
 HRESULT SurfaceAccessible::get_accParent(IDispatch** parent) { TRIANGLE_STANDARD(get_accParent(parent)); }
 
@@ -205,6 +234,7 @@ HRESULT SurfaceAccessible::get_accChildCount(long* count)
 {
     if (!count)
         return E_POINTER;
+    TRIANGLE_CONNECTED;
     *count = 0;
     return S_OK;
 }
@@ -213,6 +243,7 @@ HRESULT SurfaceAccessible::get_accChild(VARIANT, IDispatch** object)
 {
     if (object)
         *object = nullptr;
+    TRIANGLE_CONNECTED;
     return E_INVALIDARG;
 }
 
@@ -220,6 +251,7 @@ HRESULT SurfaceAccessible::get_accName(VARIANT child, BSTR* name)
 {
     if (!name)
         return E_POINTER;
+    TRIANGLE_CONNECTED;
     if (!Self(child))
         return E_INVALIDARG;
     *name = Copy(SurfaceAccessibility::Name());
@@ -230,6 +262,7 @@ HRESULT SurfaceAccessible::get_accValue(VARIANT child, BSTR* value)
 {
     if (!value)
         return E_POINTER;
+    TRIANGLE_CONNECTED;
     if (!Self(child))
         return E_INVALIDARG;
     *value = Copy(value_());
@@ -240,6 +273,7 @@ HRESULT SurfaceAccessible::get_accDescription(VARIANT child, BSTR* description)
 {
     if (!description)
         return E_POINTER;
+    TRIANGLE_CONNECTED;
     if (!Self(child))
         return E_INVALIDARG;
     *description = Copy(*description_);
@@ -250,6 +284,7 @@ HRESULT SurfaceAccessible::get_accRole(VARIANT child, VARIANT* role)
 {
     if (!role)
         return E_POINTER;
+    TRIANGLE_CONNECTED;
     if (!Self(child))
         return E_INVALIDARG;
     role->vt = VT_I4;
@@ -262,6 +297,7 @@ HRESULT SurfaceAccessible::get_accHelp(VARIANT, BSTR* help)
 {
     if (help)
         *help = nullptr;
+    TRIANGLE_CONNECTED;
     return S_FALSE;
 }
 HRESULT SurfaceAccessible::get_accHelpTopic(BSTR* file, VARIANT, long* topic)
@@ -270,12 +306,14 @@ HRESULT SurfaceAccessible::get_accHelpTopic(BSTR* file, VARIANT, long* topic)
         *file = nullptr;
     if (topic)
         *topic = 0;
+    TRIANGLE_CONNECTED;
     return S_FALSE;
 }
 HRESULT SurfaceAccessible::get_accKeyboardShortcut(VARIANT, BSTR* shortcut)
 {
     if (shortcut)
         *shortcut = nullptr;
+    TRIANGLE_CONNECTED;
     return S_FALSE;
 }
 HRESULT SurfaceAccessible::get_accFocus(VARIANT* child) { TRIANGLE_STANDARD(get_accFocus(child)); }
@@ -284,6 +322,7 @@ HRESULT SurfaceAccessible::get_accDefaultAction(VARIANT, BSTR* action)
 {
     if (action)
         *action = nullptr;
+    TRIANGLE_CONNECTED;
     return S_FALSE;
 }
 HRESULT SurfaceAccessible::accSelect(long flags, VARIANT child) { TRIANGLE_STANDARD(accSelect(flags, child)); }
@@ -293,6 +332,18 @@ HRESULT SurfaceAccessible::accLocation(long* left, long* top, long* width, long*
 }
 HRESULT SurfaceAccessible::accNavigate(long direction, VARIANT start, VARIANT* end) { TRIANGLE_STANDARD(accNavigate(direction, start, end)); }
 HRESULT SurfaceAccessible::accHitTest(long left, long top, VARIANT* child) { TRIANGLE_STANDARD(accHitTest(left, top, child)); }
-HRESULT SurfaceAccessible::accDoDefaultAction(VARIANT) { return DISP_E_MEMBERNOTFOUND; }
-HRESULT SurfaceAccessible::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
-HRESULT SurfaceAccessible::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }
+HRESULT SurfaceAccessible::accDoDefaultAction(VARIANT)
+{
+    TRIANGLE_CONNECTED;
+    return DISP_E_MEMBERNOTFOUND;
+}
+HRESULT SurfaceAccessible::put_accName(VARIANT, BSTR)
+{
+    TRIANGLE_CONNECTED;
+    return E_NOTIMPL;
+}
+HRESULT SurfaceAccessible::put_accValue(VARIANT, BSTR)
+{
+    TRIANGLE_CONNECTED;
+    return E_NOTIMPL;
+}

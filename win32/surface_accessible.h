@@ -52,7 +52,8 @@ public:
     SurfaceAccessible(const SurfaceAccessible&) = delete;
     SurfaceAccessible& operator=(const SurfaceAccessible&) = delete;
 
-    // The window is going: the object answers no more.
+    // The window is going: from now on every method but IUnknown's answers
+    // CO_E_OBJNOTCONNECTED, and nothing of the surface is kept or read.
     void Detach();
 
     // IUnknown
@@ -92,6 +93,7 @@ private:
     static bool Self(const VARIANT& child);
 
     LONG references_ = 1;
+    bool connected_ = true;
     IAccessible* standard_ = nullptr;
     std::function<std::wstring()> value_;
     const std::wstring* description_;

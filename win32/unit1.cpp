@@ -4,6 +4,7 @@
 #include "drawing_commands.h"
 #include "error_report.h"
 #include "surface.h"
+#include "system_refusal.h"
 #include "utf16.h"
 #include "window_procedure.h"
 
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <string>
+
+static_assert(TForm1::N2 > IDCONTINUE && TForm1::N3 > IDCONTINUE && TForm1::N4 > IDCONTINUE && TForm1::N5 > IDCONTINUE,
+    "a command with a dialog manager's id would run on Enter or Escape");
 
 namespace {
 
@@ -43,9 +47,14 @@ HFONT DesignedFont(int pixels, UINT dpi)
 
 }  // namespace
 
-void TForm1::Register(HINSTANCE instance)
+bool TForm1::Register(HINSTANCE instance)
 {
-    Surface::Register(instance);
+    try {
+        Surface::Register(instance);
+    } catch (const SystemRefusal& refusal) {
+        ShowError(nullptr, refusal.what());
+        return false;
+    }
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProcedure<TForm1>;
@@ -56,19 +65,33 @@ void TForm1::Register(HINSTANCE instance)
     windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
         GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     windowClass.lpszClassName = kClassName;
-    RegisterClassExW(&windowClass);
+    if (Refused(Making::WindowClass) || !RegisterClassExW(&windowClass)) {
+        ShowError(nullptr, SystemRefusal().what());
+        return false;
+    }
+    return true;
 }
 
 TForm1* TForm1::Create(HINSTANCE instance, int show)
 {
     // Made at 96 dpi, then laid out for the screen it opens on.
-    HWND window = CreateWindowExW(0, kClassName, L"Треугольник", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-        nullptr, nullptr, instance, nullptr);
-    if (!window)
+    HWND window = Refused(Making::Window) ? nullptr
+        : CreateWindowExW(0, kClassName, L"Треугольник", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+            nullptr, instance, nullptr);
+    if (!window) {
+        ShowError(nullptr, SystemRefusal().what());
         return nullptr;
+    }
     auto* form = new TForm1(window);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    form->OnCreate();
+    try {
+        form->OnCreate();
+    } catch (const SystemRefusal& refusal) {
+        // Not shown yet: the box stands alone, and the window goes with the form.
+        ShowError(nullptr, refusal.what());
+        DestroyWindow(window);
+        return nullptr;
+    }
     ShowWindow(window, show);
     UpdateWindow(window);
     return form;
@@ -95,8 +118,10 @@ void TForm1::OnCreate()
     SetMenu(window_, menu_);
     // In tab order: Edit1, Edit2, then the surface.
     const auto Make = [&](const wchar_t* cls, const wchar_t* text, DWORD style, DWORD extended, int id) {
-        CreateWindowExW(extended, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+        if (Refused(Making::Window)
+            || !CreateWindowExW(extended, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
+                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr))
+            throw SystemRefusal();
     };
     Make(L"STATIC", L"Задайте кординаты треугольника нажатием кнопок мыши", SS_LEFT | SS_NOPREFIX, 0, Label3);
     Make(L"STATIC", L"Периметр", SS_LEFT | SS_NOPREFIX, 0, Label1);
@@ -122,38 +147,7 @@ void TForm1::OnCreate()
 
 void TForm1::LayOut(UINT dpi)
 {
-    dpi_ = dpi;
-    HFONT form = DesignedFont(11, dpi);
-    HFONT label = DesignedFont(16, dpi);
-    for (const Placed& placed : kLayout) {
-        HWND child = control(placed.id);
-        const bool caption = placed.id == Label1 || placed.id == Label2;
-        HFONT font = caption ? label : form;
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        SIZE size{Scaled(placed.width, dpi), Scaled(placed.height, dpi)};
-        if (placed.id == Label1 || placed.id == Label2 || placed.id == Label3) {
-            // Labels size themselves to their text, whatever font the system substitutes
-            // at this density: never narrower than designed, never cut off.
-            wchar_t text[128] = {};
-            GetWindowTextW(child, text, 128);
-            HDC dc = GetDC(child);
-            HGDIOBJ old = SelectObject(dc, font);
-            SIZE extent{};
-            GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &extent);
-            SelectObject(dc, old);
-            ReleaseDC(child, dc);
-            size.cx = std::max(size.cx, extent.cx);
-            size.cy = std::max(size.cy, extent.cy);
-        }
-        SetWindowPos(child, nullptr, Scaled(placed.left, dpi), Scaled(placed.top, dpi), size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    surface_->Place(8, 8, dpi);
-    if (formFont_)
-        DeleteObject(formFont_);
-    if (labelFont_)
-        DeleteObject(labelFont_);
-    formFont_ = form;
-    labelFont_ = label;
+    PlaceControls(dpi);
     // The client area is fixed; the frame, menu bar included, is what the density makes of it.
     RECT frame{0, 0, Scaled(kClient.cx, dpi), Scaled(kClient.cy, dpi)};
     AdjustWindowRectExForDpi(&frame, kStyle, TRUE, 0, dpi);
@@ -165,6 +159,37 @@ void TForm1::LayOut(UINT dpi)
         frame.bottom += Scaled(kClient.cy, dpi) - client.bottom;
         SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+}
+
+void TForm1::PlaceControls(UINT dpi)
+{
+    dpi_ = dpi;
+    Font form(DesignedFont(11, dpi));
+    Font label(DesignedFont(16, dpi));
+    for (const Placed& placed : kLayout) {
+        HWND child = control(placed.id);
+        const bool caption = placed.id == Label1 || placed.id == Label2;
+        HFONT font = caption ? label.get() : form.get();
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        SIZE size{Scaled(placed.width, dpi), Scaled(placed.height, dpi)};
+        if (placed.id == Label1 || placed.id == Label2 || placed.id == Label3) {
+            // Labels size themselves to their text, whatever font the system substitutes
+            // at this density: never narrower than designed, never cut off.
+            wchar_t text[128] = {};
+            GetWindowTextW(child, text, 128);
+            const WindowDc dc(child);
+            const Selection selected(dc.get(), font);
+            SIZE extent{};
+            GetTextExtentPoint32W(dc.get(), text, static_cast<int>(wcslen(text)), &extent);
+            size.cx = std::max(size.cx, extent.cx);
+            size.cy = std::max(size.cy, extent.cy);
+        }
+        SetWindowPos(child, nullptr, Scaled(placed.left, dpi), Scaled(placed.top, dpi), size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    surface_->Place(8, 8, dpi);
+    // The controls now use the new fonts; the old ones go.
+    formFont_ = std::move(form);
+    labelFont_ = std::move(label);
 }
 
 LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -189,10 +214,6 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NCDESTROY:
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        if (formFont_)
-            DeleteObject(formFont_);
-        if (labelFont_)
-            DeleteObject(labelFont_);
         delete this;
         return 0;
     default:
@@ -234,10 +255,13 @@ LRESULT TForm1::OnColourStatic(HDC dc, HWND child)
     return reinterpret_cast<LRESULT>(face_);
 }
 
+// As Windows asks: the frame takes the rectangle it suggests for the new density, which
+// keeps the client area the designed size there.
 void TForm1::OnDpiChanged(UINT dpi, const RECT& suggested)
 {
-    SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    LayOut(dpi);
+    PlaceControls(dpi);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left, suggested.bottom - suggested.top,
+        SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm1::SetText(int id, const std::string& utf8)

@@ -6,6 +6,8 @@
 // default error handler, so nothing unwinds into the message loop.
 #pragma once
 
+#include "gdi_owner.h"
+
 #include <windows.h>
 
 #include <string>
@@ -15,13 +17,16 @@ class Surface;
 class TForm1 {
 public:
     static constexpr const wchar_t* kClassName = L"TForm1";
-    // Menu item ids, by the items' names.
-    enum : int { N2 = 2, N3 = 3, N4 = 4, N5 = 5 };
+    // Menu item ids, by the items' names: none from IDOK to IDCONTINUE (1 to 11), which
+    // the dialog manager sends for Enter and Escape.
+    enum : int { N2 = 202, N3 = 203, N4 = 204, N5 = 205 };
     // Control ids, by the controls' names.
     enum : int { Image1 = 101, Edit1 = 102, Edit2 = 103, Label1 = 104, Label2 = 105, Label3 = 106 };
 
-    static void Register(HINSTANCE instance);
-    // The form, shown, at its designed position where it fits.
+    // The form's window classes; false, the user told why, where the system refuses one.
+    static bool Register(HINSTANCE instance);
+    // The form, shown, at its designed position where it fits; null, the user told the
+    // system's reason, where the system refuses a window or the surface's bitmap.
     static TForm1* Create(HINSTANCE instance, int show);
 
     HWND window() const { return window_; }
@@ -35,7 +40,8 @@ public:
     void N3Click();
     void FormActivate();
 
-    // Places, sizes and fonts every control for dpi, as a change of density does.
+    // Places, sizes and fonts every control for dpi, and sizes the frame to the
+    // designed client area at that density.
     void LayOut(UINT dpi);
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -44,6 +50,7 @@ private:
     explicit TForm1(HWND window);
 
     void OnCreate();
+    void PlaceControls(UINT dpi);
     void OnCommand(int id);
     void OnActivate(WPARAM wParam);
     LRESULT OnColourStatic(HDC dc, HWND control);
@@ -53,8 +60,8 @@ private:
     HWND window_;
     Surface* surface_ = nullptr;
     HMENU menu_ = nullptr;
-    HFONT formFont_ = nullptr;
-    HFONT labelFont_ = nullptr;
+    Font formFont_;
+    Font labelFont_;
     HBRUSH face_ = nullptr;
     HWND focus_ = nullptr;
     UINT dpi_ = 96;

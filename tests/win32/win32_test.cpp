@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The Windows edition's own parts, in-process under wine: the canvas's pixels at several
 // device scales, the form's layout at several densities, and the inputs wine cannot
-// send, touch and pen through WM_POINTER, fed through the surface's pointer source.
+// send, touch and pen through WM_POINTER, fed through the surface's pointer source;
+// Enter and Escape, mouse messages without a move, the accessible object after its
+// window, what the system may refuse, and the GDI objects every operation leaves.
 #include "canvas.h"
 #include "drawing_commands.h"
 #include "surface.h"
 #include "surface_accessible.h"
+#include "system_refusal.h"
 #include "unit1.h"
+#include "utf16.h"
 
 #include "triangle.h"
 
@@ -362,4 +366,266 @@ TEST_CASE("activation clears the surface the first time only")
     SendMessageW(f.form->window(), WM_ACTIVATE, WA_INACTIVE, 0);
     SendMessageW(f.form->window(), WM_ACTIVATE, WA_ACTIVE, 0);
     CHECK(canvas.Pixel(100, 300) == kBlack);
+}
+
+namespace {
+
+// A key as the message loop meets it: through the dialog manager first, as the program's
+// loop does, and to its window where the dialog manager leaves it.
+void PressKey(HWND form, WPARAM key)
+{
+    MSG message{GetFocus(), WM_KEYDOWN, key, 1, 0, {}};
+    if (!IsDialogMessageW(form, &message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// The rectangle Windows suggests with WM_DPICHANGED: the frame around the designed
+// client area at the new density, a little moved. The frame's own parts are measured
+// as they are: in-process under wine the system's metrics keep the screen's density.
+RECT Suggested(HWND form, UINT dpi)
+{
+    RECT frame;
+    RECT client;
+    GetWindowRect(form, &frame);
+    GetClientRect(form, &client);
+    const LONG extraWidth = (frame.right - frame.left) - client.right;
+    const LONG extraHeight = (frame.bottom - frame.top) - client.bottom;
+    const LONG left = frame.left + 10;
+    const LONG top = frame.top + 5;
+    return RECT{left, top, left + MulDiv(386, static_cast<int>(dpi), 96) + extraWidth, top + MulDiv(470, static_cast<int>(dpi), 96) + extraHeight};
+}
+
+}  // namespace
+
+TEST_CASE("Escape and Enter run no command, in a box or on the surface; Enter on the surface sets a vertex")
+{
+    Form f;
+    HWND form = f.form->window();
+    Canvas& canvas = f.form->surface().canvas();
+    SendMessageW(form, WM_ACTIVATE, WA_ACTIVE, 0);
+    SetTriangle(40, 300, 300, 300, 170, 60);
+    for (const int focus : {TForm1::Edit1, TForm1::Edit2, TForm1::Image1}) {
+        CAPTURE(focus);
+        SetFocus(f.form->control(focus));
+        PressKey(form, VK_ESCAPE);
+        CHECK(canvas.Pixel(100, 300) == kWhite);
+        if (focus != TForm1::Image1) {
+            PressKey(form, VK_RETURN);
+            CHECK(canvas.Pixel(100, 300) == kWhite);
+        }
+        CHECK(Text(f.form->control(TForm1::Edit1)) == L"0");
+        CHECK(Text(f.form->control(TForm1::Edit2)) == L"0");
+    }
+    // On the surface Enter is the surface's: the next vertex in turn, at the cursor.
+    PressKey(form, VK_RETURN);
+    CHECK(TriangleState.X1 == 184);
+    CHECK(TriangleState.Y1 == 184);
+    CHECK(canvas.Pixel(100, 300) == kWhite);
+}
+
+TEST_CASE("a mouse message without a move leaves the keyboard's cursor where the keys put it")
+{
+    Form f;
+    Surface& surface = f.form->surface();
+    SetFocus(surface.window());
+    SendMessageW(surface.window(), WM_MOUSEMOVE, 0, MAKELPARAM(40, 19));
+    REQUIRE(surface.cursor() == VertexInput::Point{40, 19});
+    for (int i = 0; i < 5; ++i)
+        SendMessageW(surface.window(), WM_KEYDOWN, VK_RIGHT, 0);
+    REQUIRE(surface.cursor() == VertexInput::Point{45, 19});
+    // What Windows sends as a menu closes, a window shows or capture ends: no move.
+    SendMessageW(surface.window(), WM_MOUSEMOVE, 0, MAKELPARAM(40, 19));
+    CHECK(surface.cursor() == VertexInput::Point{45, 19});
+    SendMessageW(surface.window(), WM_KEYDOWN, '1', 0);
+    CHECK(TriangleState.X1 == 45);
+    // A real move does move it.
+    SendMessageW(surface.window(), WM_MOUSEMOVE, 0, MAKELPARAM(41, 19));
+    CHECK(surface.cursor() == VertexInput::Point{41, 19});
+}
+
+TEST_CASE("the accessible object a reader holds after the window has gone answers that it is not connected")
+{
+    IAccessible* accessible = nullptr;
+    {
+        Form f;
+        REQUIRE(SUCCEEDED(AccessibleObjectFromWindow(f.form->surface().window(), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+            reinterpret_cast<void**>(&accessible))));
+    }
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const auto Gone = [](HRESULT answer) { return answer == CO_E_OBJNOTCONNECTED || answer == RPC_E_DISCONNECTED; };
+    BSTR text = nullptr;
+    VARIANT variant;
+    VariantInit(&variant);
+    IDispatch* dispatch = nullptr;
+    long number = 0;
+    long box[4] = {};
+    CHECK(Gone(accessible->get_accName(self, &text)));
+    CHECK(Gone(accessible->get_accValue(self, &text)));
+    CHECK(Gone(accessible->get_accDescription(self, &text)));
+    CHECK(Gone(accessible->get_accHelp(self, &text)));
+    CHECK(Gone(accessible->get_accKeyboardShortcut(self, &text)));
+    CHECK(Gone(accessible->get_accDefaultAction(self, &text)));
+    CHECK(Gone(accessible->get_accHelpTopic(&text, self, &number)));
+    CHECK(Gone(accessible->get_accRole(self, &variant)));
+    CHECK(Gone(accessible->get_accState(self, &variant)));
+    CHECK(Gone(accessible->get_accFocus(&variant)));
+    CHECK(Gone(accessible->get_accSelection(&variant)));
+    CHECK(Gone(accessible->get_accParent(&dispatch)));
+    CHECK(Gone(accessible->get_accChild(self, &dispatch)));
+    CHECK(Gone(accessible->get_accChildCount(&number)));
+    CHECK(Gone(accessible->accLocation(&box[0], &box[1], &box[2], &box[3], self)));
+    CHECK(Gone(accessible->accNavigate(NAVDIR_NEXT, self, &variant)));
+    CHECK(Gone(accessible->accHitTest(0, 0, &variant)));
+    CHECK(Gone(accessible->accSelect(SELFLAG_TAKEFOCUS, self)));
+    CHECK(Gone(accessible->accDoDefaultAction(self)));
+    CHECK(Gone(accessible->put_accName(self, nullptr)));
+    CHECK(Gone(accessible->put_accValue(self, nullptr)));
+    UINT count = 0;
+    CHECK(Gone(accessible->GetTypeInfoCount(&count)));
+    CHECK(text == nullptr);
+    CHECK(dispatch == nullptr);
+    accessible->Release();
+}
+
+TEST_CASE("a class, window or bitmap the system refuses: the system's reason in the error box, and no form")
+{
+    struct Case {
+        const char* what;
+        Making making;
+        int skip;
+    };
+    // The form's window, its five controls, the surface's window, and the bitmap.
+    const Case cases[] = {
+        {"the form's window class", Making::WindowClass, 1},
+        {"the surface's window class", Making::WindowClass, 0},
+        {"the form's window", Making::Window, 0},
+        {"the instruction line", Making::Window, 1},
+        {"the perimeter box", Making::Window, 3},
+        {"the area box", Making::Window, 5},
+        {"the surface's window", Making::Window, 6},
+        {"the surface's bitmap", Making::Bitmap, 0},
+    };
+    const std::wstring reason = [] {
+        wchar_t text[512] = {};
+        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_NOT_ENOUGH_MEMORY, 0, text, 512, nullptr);
+        std::wstring message(text);
+        while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
+            message.pop_back();
+        return message;
+    }();
+    REQUIRE(!reason.empty());
+    const int windowsBefore = [] {
+        int count = 0;
+        EnumThreadWindows(GetCurrentThreadId(), [](HWND, LPARAM n) -> BOOL { return ++*reinterpret_cast<int*>(n), TRUE; },
+            reinterpret_cast<LPARAM>(&count));
+        return count;
+    }();
+    for (const Case& c : cases) {
+        const std::string what = c.what;
+        CAPTURE(what);
+        // The classes made afresh, as at the program's start.
+        const auto Unregister = [] {
+            UnregisterClassW(TForm1::kClassName, GetModuleHandleW(nullptr));
+            UnregisterClassW(Surface::kClassName, GetModuleHandleW(nullptr));
+        };
+        if (c.making == Making::WindowClass)
+            Unregister();
+        RefuseNext(c.making, ERROR_NOT_ENOUGH_MEMORY, c.skip);
+        bool made = true;
+        const CaughtBox box = CatchMessageBox([&] {
+            if (c.making == Making::WindowClass) {
+                made = TForm1::Register(GetModuleHandleW(nullptr));
+            } else {
+                TForm1* form = TForm1::Create(GetModuleHandleW(nullptr), SW_HIDE);
+                made = form != nullptr;
+                if (form)
+                    DestroyWindow(form->window());
+            }
+        });
+        MSG quit;
+        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        CHECK(!made);
+        REQUIRE(box.seen);
+        CHECK(box.caption == L"Triangletool");
+        const std::string shown = Utf8(box.text);
+        CAPTURE(shown);
+        CHECK(box.text.rfind(reason, 0) == 0);
+        // Nothing of the form is left behind.
+        int windows = 0;
+        EnumThreadWindows(GetCurrentThreadId(), [](HWND, LPARAM n) -> BOOL { return ++*reinterpret_cast<int*>(n), TRUE; },
+            reinterpret_cast<LPARAM>(&windows));
+        CHECK(windows == windowsBefore);
+        if (c.making == Making::WindowClass) {
+            Unregister();
+            REQUIRE(TForm1::Register(GetModuleHandleW(nullptr)));
+        }
+    }
+    // Not refused, all is made again.
+    Form f;
+    CHECK(f.form->surface().canvas().Pixel(0, 0) == kWhite);
+}
+
+TEST_CASE("a change of density takes the rectangle Windows suggests; the client is the designed size, the bitmap unchanged")
+{
+    Form f;
+    HWND form = f.form->window();
+    SendMessageW(form, WM_ACTIVATE, WA_ACTIVE, 0);
+    SetTriangle(40, 300, 300, 300, 170, 60);
+    SendMessageW(form, WM_COMMAND, TForm1::N2, 0);
+    const Canvas& canvas = f.form->surface().canvas();
+    std::vector<COLORREF> drawn;
+    for (int y = 0; y < canvas.deviceHeight(); ++y)
+        for (int x = 0; x < canvas.deviceWidth(); ++x)
+            drawn.push_back(canvas.Pixel(x, y));
+    for (const UINT dpi : {144u, 96u, 144u, 96u}) {
+        CAPTURE(dpi);
+        const RECT suggested = Suggested(form, dpi);
+        SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        RECT after;
+        GetWindowRect(form, &after);
+        CHECK(after.left == suggested.left);
+        CHECK(after.top == suggested.top);
+        CHECK(after.right - after.left == suggested.right - suggested.left);
+        RECT client;
+        GetClientRect(form, &client);
+        CHECK(client.right == MulDiv(386, static_cast<int>(dpi), 96));
+        CHECK(client.bottom == MulDiv(470, static_cast<int>(dpi), 96));
+        CHECK(f.Placed(TForm1::Edit1).left == MulDiv(128, static_cast<int>(dpi), 96));
+        std::size_t same = 0;
+        for (int y = 0; y < canvas.deviceHeight(); ++y)
+            for (int x = 0; x < canvas.deviceWidth(); ++x)
+                same += canvas.Pixel(x, y) == drawn[static_cast<std::size_t>(y) * canvas.deviceWidth() + x];
+        CHECK(same == drawn.size());
+    }
+}
+
+TEST_CASE("drawing, clearing and changes of density a thousand times leave no GDI object behind")
+{
+    Form f;
+    HWND form = f.form->window();
+    SendMessageW(form, WM_ACTIVATE, WA_ACTIVE, 0);
+    SetTriangle(40, 300, 300, 300, 170, 60);
+    const auto Round = [&] {
+        SendMessageW(form, WM_COMMAND, TForm1::N2, 0);
+        SendMessageW(form, WM_COMMAND, TForm1::N5, 0);
+        for (const UINT dpi : {144u, 96u}) {
+            const RECT suggested = Suggested(form, dpi);
+            SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        }
+        UpdateWindow(f.form->surface().window());
+    };
+    Round();
+    const DWORD systemBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    const int ownedBefore = LiveGdiObjects();
+    for (int i = 0; i < 1000; ++i)
+        Round();
+    CHECK(LiveGdiObjects() == ownedBefore);
+    // Where the system counts them (wine reports 0).
+    if (systemBefore != 0)
+        CHECK(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS) == systemBefore);
+    MESSAGE("GDI objects counted by the system: ", systemBefore, "; held by the program's owners: ", ownedBefore);
 }
