@@ -3,8 +3,10 @@
 # The Windows edition end to end under wine on a private Xvfb, with real X input from
 # xdotool, read back by the project's own probe in the same wine prefix (controls, the
 # surface's MSAA object and its events) and from the screen's pixels: the typical use
-# by mouse and menu, the results in the user's language, the keyboard's path with the
-# cursor's value and each vertex told, at the density given.
+# by mouse and menu, Escape and Enter in a box running no command, the results in the
+# user's language, the keyboard's path with the cursor's value and each vertex told,
+# and the cursor kept where the keys put it as a menu closes over the resting pointer,
+# at the density given.
 #
 # usage: e2e.sh PROGRAM PROBE WINDOW_MANAGER(openbox|none) LANG DPI
 set -euo pipefail
@@ -46,6 +48,11 @@ menu() {  # index of the item, 0 to 3
 }
 # shellcheck disable=SC2046
 xdotool mousemove $(at 40 300) click 1 mousemove $(at 300 300) click 3 mousemove $(at 170 60) click 2
+# Escape and Enter in the perimeter box run no command; the key after them shows they
+# were handled.
+xdotool key Escape Return End x
+wait_for "the box typed into after Escape and Enter" box_is 102 "0x"
+surface_is 100 300 "#FFFFFF" || fail "Escape or Enter in a box drew the triangle"
 menu 0
 wait_for "the outline" surface_is 100 300 "#000000"
 { surface_is 100 297 "#FFFFFF" && surface_is 100 303 "#FFFFFF"; } || fail "the outline is not 3 pixels wide"
@@ -64,6 +71,9 @@ box_is 102 "805${point}893762558247" || fail "a press beside the surface changed
 # arrow changes the surface's value, each vertex set is told.
 read -r px py _ <<<"$(probe rect 102)"
 xdotool mousemove $((px + 5)) $((py + 5)) click 1
+# The pointer left resting on the surface, where it is before the surface has focus.
+# shellcheck disable=SC2046
+xdotool mousemove $(at 40 19)
 xdotool key Tab Tab
 wait_for "the cursor over the surface" surface_is 184 176 "#1A73E8"
 probe listen 3 >"$work/told" &
@@ -84,4 +94,7 @@ told=$(grep -v '^listening$' "$work/told" | paste -sd '|')
 menu 2
 changed() { ! box_is 102 "805${point}893762558247"; }
 wait_for "the perimeter with the new vertex 1" changed
+# The menu closing over the resting pointer moved nothing: the cursor is where the keys
+# put it.
+[ "$(probe accessible | sed -n 2p)" = "185,194" ] || fail "after the menu the cursor is at $(probe accessible | sed -n 2p)"
 echo "end-to-end under wine ($manager, $language, $dpi dpi): passed"
