@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # The installer under wine, as a Windows user meets it: installed silently, its files,
-# its Start-menu shortcut and its uninstall entry in place; the installed program
-# started and its window seen by the probe; uninstalled silently, leaving nothing.
+# its Start-menu shortcut and its uninstall entry in place, the program hardened; the
+# installed program started and its window seen by the probe; uninstalled silently,
+# leaving nothing.
 #
 # usage: installer.sh SETUP PROBE
 set -euo pipefail
@@ -28,6 +29,8 @@ wineserver -w
 [ "$(entry Publisher)" = "The Triangle developers" ] || fail "no publisher"
 case $(entry DisplayIcon) in *Triangletool.exe,0) ;; *) fail "the entry's icon is '$(entry DisplayIcon)'" ;; esac
 [ "$(entry EstimatedSize)" != "" ] || fail "no size in the uninstall entry"
+# The program installed is the hardened one.
+bash "$(dirname "$0")/hardening.sh" "$folder/Triangletool.exe"
 
 # The installed program starts and shows its form.
 wine "C:\\Program Files\\Triangletool\\Triangletool.exe" >/dev/null 2>&1 &
