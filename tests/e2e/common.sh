@@ -15,14 +15,16 @@ stop_processes() {
 }
 trap 'stop_processes; rm -rf "$work"' EXIT
 
-# Polls a command until it succeeds, for up to 30 seconds.
+# Polls a command until it succeeds, for up to two minutes: a loaded machine may take
+# that long to start an X server, a window manager, wine or a screen reader. A timeout
+# says what the command's last try printed.
 wait_for() {  # what command...
     local what=$1; shift
-    for _ in $(seq 300); do
-        "$@" >/dev/null 2>&1 && return 0
+    for _ in $(seq 1200); do
+        "$@" >"$work/wait_for.out" 2>&1 && return 0
         sleep 0.1
     done
-    fail "timed out waiting for $what"
+    fail "timed out after 2 minutes waiting for $what; the last try said: $(tail -c 400 "$work/wait_for.out" | tr '\n' ' ')"
 }
 
 # Starts a private Xvfb of the given size and prints its display name.

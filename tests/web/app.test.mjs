@@ -80,12 +80,12 @@ async function FirstVisit() {
     const context = await browser.newContext({ viewport: { width: 500, height: 560 } });
     const page = await context.newPage();
     await page.goto(server.url);
-    await page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 30000 });
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    await page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 120000 });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 120000 });
     return { context, page };
 }
 
-const Ready = (page) => page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 30000 });
+const Ready = (page) => page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 120000 });
 
 test('Chromium finds the page installable, with its manifest and icons', async () => {
     // A profile of its own: Chromium installs nothing from an incognito one.
@@ -94,7 +94,7 @@ test('Chromium finds the page installable, with its manifest and icons', async (
     const page = context.pages()[0] ?? await context.newPage();
     await page.goto(server.url);
     await Ready(page);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 120000 });
     const cdp = await context.newCDPSession(page);
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
@@ -316,7 +316,7 @@ test('a rollback served by python3 -m http.server reaches a returning visitor on
         const page = await context.newPage();
         await page.goto(python.url);
         await Ready(page);
-        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 120000 });
         await WaitFor('the newer build cached', async () => JSON.stringify(await Caches(page)) === JSON.stringify([newer]));
         assert.equal(await Outline(page), 'rgb(7, 8, 9)');
         // The rollback: the older build's files again, with their older times.

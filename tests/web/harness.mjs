@@ -26,16 +26,23 @@ export function ContentType(file) {
     return kTypes[extname(file)] ?? 'application/octet-stream';
 }
 
-// Polls Probe() until it resolves to something true, which it returns, for up to 30
-// seconds; a Probe that throws counts as false.
+// Polls Probe() until it resolves to something true, which it returns, for up to two
+// minutes; a Probe that throws counts as false. A timeout says what the last try saw.
 export async function WaitFor(what, Probe) {
-    for (let i = 0; i < 300; ++i) {
-        const value = await Probe().catch(() => false);
+    let seen;
+    for (let i = 0; i < 1200; ++i) {
+        const value = await Probe().then((result) => {
+            seen = String(result);
+            return result;
+        }, (error) => {
+            seen = error.message;
+            return false;
+        });
         if (value)
             return value;
         await new Promise((resolve) => setTimeout(resolve, 100));
     }
-    throw new Error(`timed out waiting for ${what}`);
+    throw new Error(`timed out after 2 minutes waiting for ${what}; the last try saw: ${seen}`);
 }
 
 // The page's own Content-Security-Policy, as its markup carries it.
@@ -135,7 +142,7 @@ export async function OpenPage(browser, url, options = {}) {
             problems.push(message.text());
     });
     await page.goto(url);
-    await page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 30000 });
+    await page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 120000 });
     return { context, page, problems };
 }
 

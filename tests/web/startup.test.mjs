@@ -30,7 +30,7 @@ async function Visit(options = {}, url = site.server.url) {
 // The start-up problem the page shows, once it shows one.
 async function ShownProblem(page) {
     const box = page.locator('#StartupProblem');
-    await box.waitFor({ state: 'visible', timeout: 30000 });
+    await box.waitFor({ state: 'visible', timeout: 120000 });
     return {
         text: (await box.locator('p:not([hidden])').innerText()).replace(/\s+/g, ' '),
         role: await box.getAttribute('role'),
@@ -124,7 +124,7 @@ test('a browser that reports the bare "C" language starts, with the point', asyn
     await context.addInitScript(kSeparatorFor(['C']));
     const page = await context.newPage();
     await page.goto(site.server.url);
-    await page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 30000 });
+    await page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 120000 });
     await PressTriangle(page, [40, 300], [300, 300], [170, 60]);
     await page.click('#N1');
     await page.getByRole('menuitem', { name: 'Периметр', exact: true }).click();
@@ -146,7 +146,7 @@ function HoldModel() {
     };
 }
 
-const Ready = (page) => page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 30000 });
+const Ready = (page) => page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0, null, { timeout: 120000 });
 
 test('presses and menu keys while the page starts are handled once it has, in order', async () => {
     const Release = HoldModel();

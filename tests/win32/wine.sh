@@ -11,7 +11,9 @@ start_wine() {  # WIDTHxHEIGHT [LOGPIXELS]
     export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     start_display "$1"
     trap 'wineserver -k 2>/dev/null || true; stop_processes; rm -rf "$work"' EXIT
-    wineboot -i >/dev/null 2>&1 || fail "wineboot could not make the prefix"
+    wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot could not make the prefix: $(tail -c 400 "$work/wineboot.log")"
+    # wineboot returns before the server has written the whole prefix.
+    wineserver -w
     if [ -n "${2:-}" ]; then
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
         wineserver -w
