@@ -1,9 +1,11 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# The installer under wine, as a Windows user meets it: installed silently, its files,
-# its Start-menu shortcut and its uninstall entry in place, the program hardened; the
-# installed program started and its window seen by the probe; uninstalled silently,
-# leaving nothing.
+# The installer under wine, as a Windows user meets it, in each of its modes: for all
+# users (/S /AllUsers, and /S alone, since wine's user has administrator rights) and for
+# the user alone (/S /CurrentUser). Each installed silently, its files (the program,
+# hardened, with its licence), its Start-menu shortcut and its uninstall entry in place
+# for that mode; the installed program started and its window seen by the probe; then
+# removed by the entry's own quiet uninstall string, leaving nothing.
 #
 # usage: installer.sh SETUP PROBE
 set -euo pipefail
@@ -13,35 +15,65 @@ source "$(dirname "$0")/../e2e/common.sh"
 source "$(dirname "$0")/wine.sh"
 setup=$1 probe_exe=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# A command that fails on its own says which it was.
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" ended with status $?" >&2' ERR
 start_wine 1024x768
-folder="$WINEPREFIX/drive_c/Program Files/Triangletool"
-shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Треугольник.lnk"
-entry() { wine "$probe_exe" uninstall "$1" 2>/dev/null; }
+version=$(dpkg-parsechangelog -l "$(dirname "$0")/../../debian/changelog" -S Version)
+# A Windows path as this machine's path.
+unix_path() { winepath -u "$1" 2>/dev/null; }
+windows_folder() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
 
-wine "$setup" /S
-wineserver -w
-[ -f "$folder/Triangletool.exe" ] || fail "no Triangletool.exe in Program Files"
-[ -f "$folder/uninstall.exe" ] || fail "no uninstaller"
-[ -f "$shortcut" ] || fail "no Start-menu shortcut: $(ls "$(dirname "$shortcut")" 2>&1)"
-[ "$(entry DisplayName)" = "Треугольник" ] || fail "the uninstall entry's name is '$(entry DisplayName)'"
-[ "$(entry DisplayVersion)" = "$(dpkg-parsechangelog -l "$(dirname "$0")/../../debian/changelog" -S Version)" ] ||
-    fail "the uninstall entry's version is '$(entry DisplayVersion)'"
-[ "$(entry Publisher)" = "The Triangle developers" ] || fail "no publisher"
-case $(entry DisplayIcon) in *Triangletool.exe,0) ;; *) fail "the entry's icon is '$(entry DisplayIcon)'" ;; esac
-[ "$(entry EstimatedSize)" != "" ] || fail "no size in the uninstall entry"
-# The program installed is the hardened one.
-bash "$(dirname "$0")/hardening.sh" "$folder/Triangletool.exe"
+check_mode() {  # switches... -- HIVE FOLDER START_MENU
+    local switches=() hive folder menu
+    while [ "$1" != -- ]; do switches+=("$1"); shift; done
+    hive=$2 folder=$3 menu=$4
+    local shortcut="$menu/Треугольник.lnk"
+    entry() { wine "$probe_exe" uninstall "$1" "$hive" 2>/dev/null; }
+    wine "$setup" "${switches[@]}"
+    wineserver -w
+    [ -f "$folder/Triangletool.exe" ] || fail "${switches[*]}: no Triangletool.exe in $folder"
+    [ -f "$folder/LICENSE.txt" ] || fail "${switches[*]}: no licence beside the program"
+    [ -f "$folder/uninstall.exe" ] || fail "${switches[*]}: no uninstaller"
+    [ -f "$shortcut" ] || fail "${switches[*]}: no Start-menu shortcut: $(ls "$menu" 2>&1)"
+    [ "$(entry DisplayName)" = "Треугольник" ] || fail "${switches[*]}: the uninstall entry's name is '$(entry DisplayName)'"
+    [ "$(entry DisplayVersion)" = "$version" ] || fail "${switches[*]}: the uninstall entry's version is '$(entry DisplayVersion)'"
+    [ "$(entry Publisher)" = "The Triangle developers" ] || fail "${switches[*]}: no publisher"
+    case $(entry DisplayIcon) in *Triangletool.exe,0) ;; *) fail "${switches[*]}: the entry's icon is '$(entry DisplayIcon)'" ;; esac
+    [ "$(entry EstimatedSize)" != "" ] || fail "${switches[*]}: no size in the uninstall entry"
+    local other=HKCU
+    [ "$hive" = HKLM ] || other=HKLM
+    ! wine "$probe_exe" uninstall DisplayName "$other" >/dev/null 2>&1 || fail "${switches[*]}: an uninstall entry under $other too"
+    # The program installed is the hardened one.
+    bash "$(dirname "$0")/hardening.sh" "$folder/Triangletool.exe"
 
-# The installed program starts and shows its form.
-wine "C:\\Program Files\\Triangletool\\Triangletool.exe" >/dev/null 2>&1 &
-pids+=($!)
-wait_for "the installed program's window" wine "$probe_exe" client
-wineserver -k
-wineserver -w
+    # The installed program starts and shows its form.
+    wine "$folder/Triangletool.exe" >/dev/null 2>&1 &
+    pids+=($!)
+    wait_for "the program installed by ${switches[*]}" wine "$probe_exe" client
+    wineserver -k
+    wineserver -w
 
-wine "C:\\Program Files\\Triangletool\\uninstall.exe" /S
-wineserver -w
-# The uninstaller runs from a copy of itself, which removes the folder once done.
-gone() { [ ! -e "$folder" ] && [ ! -e "$shortcut" ] && ! entry DisplayName >/dev/null; }
-wait_for "nothing left" gone
-echo "installer: installed, started and uninstalled, leaving nothing"
+    # Removed as the system's settings remove it quietly: by the entry's own command.
+    local quiet program arguments
+    quiet=$(entry QuietUninstallString)
+    program=$(sed -n 's/^"\([^"]*\)".*/\1/p' <<<"$quiet")
+    read -r -a arguments <<<"${quiet#\""$program"\"}"
+    [ -n "$program" ] || fail "${switches[*]}: the quiet uninstall string is '$quiet'"
+    wine "$program" "${arguments[@]}"
+    wineserver -w
+    # The uninstaller runs from a copy of itself, which removes the folder once done.
+    gone() { [ ! -e "$folder" ] && [ ! -e "$shortcut" ] && ! entry DisplayName >/dev/null; }
+    wait_for "nothing left after ${switches[*]}" gone
+    echo "installer ${switches[*]}: installed in $folder, started, and removed by '$quiet', leaving nothing"
+}
+
+common_menu=$(unix_path "$(windows_folder ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs")
+user_menu=$(unix_path "$(windows_folder AppData)\\Microsoft\\Windows\\Start Menu\\Programs")
+program_files="$WINEPREFIX/drive_c/Program Files/Triangletool"
+user_programs=$(unix_path "$(windows_folder LocalAppData)\\Programs\\Triangletool")
+if [ -z "$user_programs" ] || [ -z "$user_menu" ] || [ -z "$common_menu" ]; then fail "wine's folders are unknown"; fi
+
+check_mode /S /AllUsers -- HKLM "$program_files" "$common_menu"
+check_mode /S /CurrentUser -- HKCU "$user_programs" "$user_menu"
+# /S alone: all users, for a user with administrator rights, as wine's is.
+check_mode /S -- HKLM "$program_files" "$common_menu"

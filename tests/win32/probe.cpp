@@ -13,7 +13,8 @@
 //                          value and description changes, "value V" or "description D"
 //                          (30 s at most); "listening" once the hook is in
 //   probe box              a message box of the program's: its caption and its text
-//   probe uninstall NAME   the value NAME of the program's uninstall entry (no form needed)
+//   probe uninstall NAME [HKCU]   the value NAME of the program's uninstall entry, for
+//                          all users or, with HKCU, for the user alone (no form needed)
 #include <initguid.h>
 
 #include <fcntl.h>
@@ -121,7 +122,8 @@ int wmain(int argc, wchar_t** argv)
         DWORD number = 0;
         DWORD type = 0;
         const wchar_t* key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Triangletool";
-        if (RegGetValueW(HKEY_LOCAL_MACHINE, key, argv[2], RRF_RT_REG_SZ | RRF_RT_REG_DWORD | RRF_SUBKEY_WOW6464KEY, &type, value, &size)
+        const HKEY hive = argc > 3 && std::wstring(argv[3]) == L"HKCU" ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
+        if (RegGetValueW(hive, key, argv[2], RRF_RT_REG_SZ | RRF_RT_REG_DWORD | RRF_SUBKEY_WOW6464KEY, &type, value, &size)
             != ERROR_SUCCESS)
             return 1;
         if (type == REG_DWORD) {
