@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Start-up before the modules arrive, run from the page's head before anything else:
-// the model's download and compilation begin at once, and the browser's number formats
-// are started on another thread; what the user does on the form until it is wired is
-// kept and then handled in order, with the surface's browser reactions kept off
-// meanwhile; a start that takes long says so, and one that fails says why, in place of
-// a form that looks ready. A classic script, so that it runs before any module and
+// Start-up before the modules arrive, run from the page's head right after its style
+// sheet: the model's download and compilation begin at once, and the browser's number
+// formats are started on another thread; what the user does on the form until it is
+// wired is kept and then handled in order, with the surface's browser reactions kept
+// off meanwhile; a start that takes long says so, and one that fails says why, in place
+// of a form that looks ready. A classic script, so that it runs before any module and
 // needs no inline code; the form's elements are not parsed yet, so it finds them as
 // events come.
 'use strict';
