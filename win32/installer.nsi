@@ -9,7 +9,7 @@
 ; it was. Silent with /S: /S /CurrentUser or /S /AllUsers, and /S alone for all users
 ; where the user has administrator rights, the user alone otherwise. Uninstalling
 ; leaves nothing. Made reproducible: no file's time is stored. Defines from the build:
-; VERSION, EXE, ICON, LICENSE, OUTFILE.
+; VERSION, EXE, ICON, LICENSE, OUTFILE, and for a signed release SIGN_COMMAND.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -28,6 +28,13 @@ ManifestDPIAware true
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 !include "x64.nsh"
+
+; A signed release: the uninstaller signed as it is written into the installer, and
+; the installer once it is made.
+!ifdef SIGN_COMMAND
+    !uninstfinalize '${SIGN_COMMAND} "%1"' = 0
+    !finalize '${SIGN_COMMAND} "%1"' = 0
+!endif
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Triangletool"
 

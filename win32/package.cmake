@@ -5,7 +5,7 @@
 #
 # usage: cmake -DEXE=Triangletool.exe -DICON=Triangletool.ico -DLICENSE=LICENSE
 #              -DNSI=installer.nsi -DVERSION=1.0.0 -DEPOCH=seconds -DOUT=folder
-#              -DMAKENSIS=makensis -DZIP=zip -P package.cmake
+#              -DMAKENSIS=makensis -DZIP=zip [-DSIGN_COMMAND=command] -P package.cmake
 foreach(path IN ITEMS EXE ICON LICENSE NSI OUT)
     get_filename_component(${path} ${${path}} ABSOLUTE)
 endforeach()
@@ -36,8 +36,14 @@ endif()
 file(READ ${LICENSE} licence)
 string(REPLACE "\n" "\r\n" licence "${licence}")
 file(WRITE ${stage}/LICENSE.rtf.txt "${licence}")
+# A release signs the program and the uninstaller inside the installer, and the
+# installer itself, with SIGN_COMMAND FILE (tools/sign-windows).
+set(sign)
+if(SIGN_COMMAND)
+    set(sign "-DSIGN_COMMAND=${SIGN_COMMAND}")
+endif()
 execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${VERSION} -DEXE=${stage}/Triangletool.exe -DICON=${ICON}
-        -DLICENSE=${stage}/LICENSE.rtf.txt -DOUTFILE=${OUT}/${base}-setup.exe ${NSI}
+        -DLICENSE=${stage}/LICENSE.rtf.txt -DOUTFILE=${OUT}/${base}-setup.exe ${sign} ${NSI}
     RESULT_VARIABLE made)
 if(NOT made EQUAL 0)
     message(FATAL_ERROR "makensis could not make ${base}-setup.exe")
