@@ -92,7 +92,12 @@ TForm1* TForm1::Create(HINSTANCE instance, int show)
         DestroyWindow(window);
         return nullptr;
     }
+    // The focus taken before the window shows, so that the input method's set-up for
+    // the box comes before the window is mapped, not between that and its first paint;
+    // and the surface painted first, the part the user waits to see white.
+    SetFocus(form->control(Edit1));
     ShowWindow(window, show);
+    UpdateWindow(form->surface().window());
     UpdateWindow(window);
     return form;
 }
