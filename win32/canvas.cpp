@@ -29,8 +29,6 @@ Canvas::Canvas(int width, int height, double scale)
         throw SystemRefusal();
     pixels_ = static_cast<std::uint32_t*>(bits);
     selected_.emplace(dc_.get(), bitmap_.get());
-    // The bitmap starts white.
-    std::fill(pixels_, pixels_ + deviceWidth_ * deviceHeight_, 0x00ffffffu);
     font.lfHeight = -11;
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
@@ -48,8 +46,18 @@ int Canvas::Device(int logical) const
     return static_cast<int>(std::lround(logical * scale_));
 }
 
+void Canvas::Materialize()
+{
+    if (!blank_)
+        return;
+    std::fill(pixels_, pixels_ + deviceWidth_ * deviceHeight_, 0x00ffffffu);
+    blank_ = false;
+}
+
 COLORREF Canvas::Pixel(int x, int y) const
 {
+    if (blank_)
+        return RGB(255, 255, 255);
     const std::uint32_t bgr = pixels_[y * deviceWidth_ + x];
     return RGB((bgr >> 16) & 0xff, (bgr >> 8) & 0xff, bgr & 0xff);
 }
@@ -67,6 +75,7 @@ void Canvas::MoveTo(int x, int y)
 
 void Canvas::LineTo(int x, int y)
 {
+    Materialize();
     // A geometric pen of whole device pixels, round at its ends and joins.
     const int width = std::max(1, Device(penWidth));
     const LOGBRUSH brush{BS_SOLID, penColor, 0};
@@ -84,6 +93,13 @@ void Canvas::LineTo(int x, int y)
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
+    const RECT area{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    // White on a blank canvas, as the Clear command paints it, leaves it blank.
+    if (blank_ && penColor == RGB(255, 255, 255) && (!brushSolid || brushColor == RGB(255, 255, 255))) {
+        Changed(area);
+        return;
+    }
+    Materialize();
     const Pen pen(CreatePen(PS_INSIDEFRAME, std::max(1, Device(penWidth)), penColor));
     // A stock brush is the system's: selected, never deleted.
     const Brush solid(brushSolid ? CreateSolidBrush(brushColor) : nullptr);
@@ -92,11 +108,12 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
         const Selection selectedBrush(dc(), brushSolid ? static_cast<HGDIOBJ>(solid.get()) : GetStockObject(NULL_BRUSH));
         ::Rectangle(dc(), Device(x1), Device(y1), Device(x2), Device(y2));
     }
-    Changed({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
+    Changed(area);
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text)
 {
+    Materialize();
     LOGFONTW scaled = font;
     scaled.lfHeight = Device(font.lfHeight);
     const Font handle(CreateFontIndirectW(&scaled));

@@ -3,7 +3,9 @@
 // position. The bitmap is a DIB section that keeps its pixels for the whole run, at the
 // device scale of the screen the window opened on; each operation selects the settings
 // into the memory DC, draws, and reports the logical area it changed. GDI draws aliased:
-// every pixel of a line is the pen's or what was there.
+// every pixel of a line is the pen's or what was there. A canvas starts white and
+// blank: the bitmap's memory is taken only when something other than white is first
+// drawn; until then dc() holds no picture, and the canvas is shown as white.
 //
 // Coordinates, sizes and the pen width are logical pixels (96 per inch).
 #pragma once
@@ -47,6 +49,7 @@ public:
     int height() const { return height_; }
     double scale() const { return scale_; }
     HDC dc() const { return dc_.get(); }
+    bool blank() const { return blank_; }
     int deviceWidth() const { return deviceWidth_; }
     int deviceHeight() const { return deviceHeight_; }
     // The colour of a device pixel, as RGB().
@@ -58,6 +61,8 @@ public:
 private:
     int Device(int logical) const;
     void Changed(RECT area);
+    // The bitmap made white where it was still blank, before anything is drawn on it.
+    void Materialize();
 
     int width_;
     int height_;
@@ -68,6 +73,7 @@ private:
     Bitmap bitmap_;
     std::uint32_t* pixels_ = nullptr;
     std::optional<Selection> selected_;
+    bool blank_ = true;
     struct {
         int x = 0;
         int y = 0;

@@ -166,7 +166,9 @@ void Surface::OnPaint()
     HDC dc = BeginPaint(window_, &paint);
     RECT client;
     GetClientRect(window_, &client);
-    if (std::abs(canvas_.scale() - scale()) < 1e-9) {
+    if (canvas_.blank()) {
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    } else if (std::abs(canvas_.scale() - scale()) < 1e-9) {
         BitBlt(dc, 0, 0, canvas_.deviceWidth(), canvas_.deviceHeight(), canvas_.dc(), 0, 0, SRCCOPY);
     } else {
         // Another density than the bitmap's: shown by whole device pixels, never redrawn.
