@@ -54,7 +54,7 @@ export async function PagePolicy(folder = WebFolder()) {
 // The headers of a served file: HTML pages get the page's policy as a header, as a
 // careful host sends it, with what only a header can say, and with reports of every
 // violation sent back to this server.
-function Headers(type, policy) {
+function ResponseHeaders(type, policy) {
     const headers = { 'Content-Type': type, 'Cache-Control': 'no-store' };
     if (type.startsWith('text/html'))
         headers['Content-Security-Policy'] = `${policy}; frame-ancestors 'none'; report-uri /policy-violation`;
@@ -89,7 +89,7 @@ export async function ServeFolder(folder, Override = async () => undefined) {
         }
         const answer = await Override(path);
         if (answer) {
-            response.writeHead(answer.status, Headers(answer.type, policy)).end(answer.body);
+            response.writeHead(answer.status, ResponseHeaders(answer.type, policy)).end(answer.body);
             return;
         }
         const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
@@ -99,7 +99,7 @@ export async function ServeFolder(folder, Override = async () => undefined) {
         }
         try {
             const body = await Read(file);
-            response.writeHead(200, Headers(ContentType(file), policy));
+            response.writeHead(200, ResponseHeaders(ContentType(file), policy));
             response.end(body);
         } catch {
             response.writeHead(404).end();

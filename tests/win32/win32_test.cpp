@@ -518,12 +518,13 @@ TEST_CASE("a class, window or bitmap the system refuses: the system's reason in 
         return message;
     }();
     REQUIRE(!reason.empty());
-    const int windowsBefore = [] {
+    const auto ThreadWindows = [] {
         int count = 0;
         EnumThreadWindows(GetCurrentThreadId(), [](HWND, LPARAM n) -> BOOL { return ++*reinterpret_cast<int*>(n), TRUE; },
             reinterpret_cast<LPARAM>(&count));
         return count;
-    }();
+    };
+    const int windowsBefore = ThreadWindows();
     for (const Case& c : cases) {
         const std::string what = c.what;
         CAPTURE(what);
@@ -555,10 +556,7 @@ TEST_CASE("a class, window or bitmap the system refuses: the system's reason in 
         CAPTURE(shown);
         CHECK(box.text.rfind(reason, 0) == 0);
         // Nothing of the form is left behind.
-        int windows = 0;
-        EnumThreadWindows(GetCurrentThreadId(), [](HWND, LPARAM n) -> BOOL { return ++*reinterpret_cast<int*>(n), TRUE; },
-            reinterpret_cast<LPARAM>(&windows));
-        CHECK(windows == windowsBefore);
+        CHECK(ThreadWindows() == windowsBefore);
         if (c.making == Making::WindowClass) {
             Unregister();
             REQUIRE(TForm1::Register(GetModuleHandleW(nullptr)));
