@@ -5,12 +5,14 @@
 #include "error_report.h"
 #include "surface.h"
 #include "system_refusal.h"
+#include "user_locale.h"
 #include "utf16.h"
 #include "window_procedure.h"
 
 #include "triangle.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <string>
 
 static_assert(TForm1::N2 > IDCONTINUE && TForm1::N3 > IDCONTINUE && TForm1::N4 > IDCONTINUE && TForm1::N5 > IDCONTINUE,
@@ -18,20 +20,28 @@ static_assert(TForm1::N2 > IDCONTINUE && TForm1::N3 > IDCONTINUE && TForm1::N4 >
 
 namespace {
 
-// The designed geometry, in pixels at 96 per inch: the client area and each control.
+// The designed form, in pixels at 96 per inch: the client area, the frame's place, and
+// each control in tab order (Edit1, Edit2, then the surface, made last).
 constexpr SIZE kClient{386, 470};
 constexpr POINT kPosition{192, 124};
-struct Placed {
+struct Designed {
     int id;
+    const wchar_t* windowClass;
+    const wchar_t* text;
+    DWORD style, extended;
     int left, top, width, height;
+    int fontPixels;
 };
-constexpr Placed kLayout[] = {
-    {TForm1::Label3, 40, 384, 298, 13},
-    {TForm1::Label1, 40, 408, 77, 20},
-    {TForm1::Edit1, 128, 408, 249, 21},
-    {TForm1::Label2, 40, 440, 73, 20},
-    {TForm1::Edit2, 128, 440, 249, 21},
+constexpr DWORD kLabel = SS_LEFT | SS_NOPREFIX;
+constexpr DWORD kBox = WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr Designed kControls[] = {
+    {TForm1::Label3, L"STATIC", L"Задайте кординаты треугольника нажатием кнопок мыши", kLabel, 0, 40, 384, 298, 13, 11},
+    {TForm1::Label1, L"STATIC", L"Периметр", kLabel, 0, 40, 408, 77, 20, 16},
+    {TForm1::Edit1, L"EDIT", L"0", kBox, WS_EX_CLIENTEDGE, 128, 408, 249, 21, 11},
+    {TForm1::Label2, L"STATIC", L"Площадь", kLabel, 0, 40, 440, 73, 20, 16},
+    {TForm1::Edit2, L"EDIT", L"0", kBox, WS_EX_CLIENTEDGE, 128, 440, 249, 21, 11},
 };
+constexpr POINT kSurfaceAt{8, 8};
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 int Scaled(int value, UINT dpi)
@@ -43,6 +53,65 @@ HFONT DesignedFont(int pixels, UINT dpi)
 {
     return CreateFontW(-Scaled(pixels, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+}
+
+// The form's two fonts at one density.
+struct DesignedFonts {
+    explicit DesignedFonts(UINT dpi)
+        : form(DesignedFont(11, dpi)),
+          label(DesignedFont(16, dpi))
+    {
+    }
+    HFONT For(const Designed& control) const { return control.fontPixels == 16 ? label.get() : form.get(); }
+    Font form;
+    Font label;
+};
+
+// Where a control goes at dpi. Labels size themselves to their text, whatever font the
+// system substitutes at this density: never narrower than designed, never cut off.
+RECT Place(const Designed& control, UINT dpi, HFONT font)
+{
+    SIZE size{Scaled(control.width, dpi), Scaled(control.height, dpi)};
+    if (wcscmp(control.windowClass, L"STATIC") == 0) {
+        const WindowDc dc(nullptr);
+        const Selection selected(dc.get(), font);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc.get(), control.text, static_cast<int>(wcslen(control.text)), &extent);
+        size.cx = std::max(size.cx, extent.cx);
+        size.cy = std::max(size.cy, extent.cy);
+    }
+    const LONG left = Scaled(control.left, dpi);
+    const LONG top = Scaled(control.top, dpi);
+    return RECT{left, top, left + size.cx, top + size.cy};
+}
+
+// The frame around the designed client area at dpi, at its designed place on the
+// primary screen where the whole frame fits there.
+RECT Frame(UINT dpi)
+{
+    RECT frame{0, 0, Scaled(kClient.cx, dpi), Scaled(kClient.cy, dpi)};
+    AdjustWindowRectExForDpi(&frame, kStyle, TRUE, 0, dpi);
+    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
+    GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    const LONG width = frame.right - frame.left;
+    const LONG height = frame.bottom - frame.top;
+    const LONG left = std::max(work.left, std::min(work.left + Scaled(kPosition.x, dpi), work.right - width));
+    const LONG top = std::max(work.top, std::min(work.top + Scaled(kPosition.y, dpi), work.bottom - height));
+    return RECT{left, top, left + width, top + height};
+}
+
+// The menu "Треугольник" and its items, without shortcuts or accelerator letters.
+HMENU MainMenu()
+{
+    HMENU menu = CreateMenu();
+    HMENU items = CreatePopupMenu();
+    AppendMenuW(items, MF_STRING, TForm1::N2, L"Нарисовать");
+    AppendMenuW(items, MF_STRING, TForm1::N3, L"Площадь");
+    AppendMenuW(items, MF_STRING, TForm1::N4, L"Периметр");
+    AppendMenuW(items, MF_STRING, TForm1::N5, L"Очистить");
+    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(items), L"Треугольник");
+    return menu;
 }
 
 }  // namespace
@@ -74,18 +143,23 @@ bool TForm1::Register(HINSTANCE instance)
 
 TForm1* TForm1::Create(HINSTANCE instance, int show)
 {
-    // Made at 96 dpi, then laid out for the screen it opens on.
+    // Made at its place and size, with its menu and its controls where they go, for the
+    // density of the primary screen: each later move or resize would cost start-up time.
+    const UINT dpi = GetDpiForSystem();
+    const RECT frame = Frame(dpi);
+    HMENU menu = MainMenu();
     HWND window = Refused(Making::Window) ? nullptr
-        : CreateWindowExW(0, kClassName, L"Треугольник", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-            nullptr, instance, nullptr);
+        : CreateWindowExW(0, kClassName, L"Треугольник", kStyle, frame.left, frame.top, frame.right - frame.left,
+            frame.bottom - frame.top, nullptr, menu, instance, nullptr);
     if (!window) {
+        DestroyMenu(menu);
         ShowError(nullptr, SystemRefusal().what());
         return nullptr;
     }
     auto* form = new TForm1(window);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     try {
-        form->OnCreate();
+        form->OnCreate(dpi);
     } catch (const SystemRefusal& refusal) {
         // Not shown yet: the box stands alone, and the window goes with the form.
         ShowError(nullptr, refusal.what());
@@ -108,93 +182,74 @@ TForm1::TForm1(HWND window)
 {
 }
 
-void TForm1::OnCreate()
+void TForm1::OnCreate(UINT dpi)
 {
-    dpi_ = GetDpiForWindow(window_);
+    dpi_ = dpi;
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
-    // The menu "Треугольник" and its items, without shortcuts or accelerator letters.
-    menu_ = CreateMenu();
-    HMENU items = CreatePopupMenu();
-    AppendMenuW(items, MF_STRING, N2, L"Нарисовать");
-    AppendMenuW(items, MF_STRING, N3, L"Площадь");
-    AppendMenuW(items, MF_STRING, N4, L"Периметр");
-    AppendMenuW(items, MF_STRING, N5, L"Очистить");
-    AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(items), L"Треугольник");
-    SetMenu(window_, menu_);
-    // In tab order: Edit1, Edit2, then the surface.
-    const auto Make = [&](const wchar_t* cls, const wchar_t* text, DWORD style, DWORD extended, int id) {
-        if (Refused(Making::Window)
-            || !CreateWindowExW(extended, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
-                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr))
+    DesignedFonts fonts(dpi);
+    for (const Designed& control : kControls) {
+        const RECT at = Place(control, dpi, fonts.For(control));
+        HWND child = Refused(Making::Window) ? nullptr
+            : CreateWindowExW(control.extended, control.windowClass, control.text, WS_CHILD | WS_VISIBLE | control.style, at.left,
+                at.top, at.right - at.left, at.bottom - at.top, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+                instance, nullptr);
+        if (!child)
             throw SystemRefusal();
-    };
-    Make(L"STATIC", L"Задайте кординаты треугольника нажатием кнопок мыши", SS_LEFT | SS_NOPREFIX, 0, Label3);
-    Make(L"STATIC", L"Периметр", SS_LEFT | SS_NOPREFIX, 0, Label1);
-    Make(L"EDIT", L"0", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, Edit1);
-    Make(L"STATIC", L"Площадь", SS_LEFT | SS_NOPREFIX, 0, Label2);
-    Make(L"EDIT", L"0", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, Edit2);
-    surface_ = Surface::Create(window_, Image1, 8, 8, dpi_);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.For(control)), FALSE);
+    }
+    formFont_ = std::move(fonts.form);
+    labelFont_ = std::move(fonts.label);
+    surface_ = Surface::Create(window_, Image1, kSurfaceAt.x, kSurfaceAt.y, dpi);
     surface_->onMouseDown = [this](int button, int x, int y) { RunHandler(window_, [&] { ImageMouseDown(button, x, y); }); };
-    LayOut(dpi_);
-    // The frame at its designed position where the whole frame fits on its screen.
-    RECT frame;
-    GetWindowRect(window_, &frame);
-    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
-    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    const LONG width = frame.right - frame.left;
-    const LONG height = frame.bottom - frame.top;
-    const LONG left = std::max(work.left, std::min(work.left + Scaled(kPosition.x, dpi_), work.right - width));
-    const LONG top = std::max(work.top, std::min(work.top + Scaled(kPosition.y, dpi_), work.bottom - height));
-    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     focus_ = control(Edit1);
+    // The window opened on a screen of another density than the primary's: laid out
+    // again for it. Otherwise only a menu bar that wraps needs the frame to grow.
+    const UINT opened = GetDpiForWindow(window_);
+    if (opened != dpi) {
+        LayOut(opened);
+        const RECT frame = Frame(opened);
+        SetWindowPos(window_, nullptr, frame.left, frame.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+        FitMenuBar(dpi);
+    }
 }
 
 void TForm1::LayOut(UINT dpi)
 {
     PlaceControls(dpi);
-    // The client area is fixed; the frame, menu bar included, is what the density makes of it.
-    RECT frame{0, 0, Scaled(kClient.cx, dpi), Scaled(kClient.cy, dpi)};
-    AdjustWindowRectExForDpi(&frame, kStyle, TRUE, 0, dpi);
+    const RECT frame = Frame(dpi);
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // A menu bar that wraps makes the client smaller than the frame asked for: grow to fit.
+    FitMenuBar(dpi);
+}
+
+// The client area is fixed; a menu bar that wraps makes it smaller than the frame asked
+// for: the frame grows to fit.
+void TForm1::FitMenuBar(UINT dpi)
+{
     RECT client;
     GetClientRect(window_, &client);
-    if (client.bottom < Scaled(kClient.cy, dpi)) {
-        frame.bottom += Scaled(kClient.cy, dpi) - client.bottom;
-        SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (client.bottom >= Scaled(kClient.cy, dpi))
+        return;
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + Scaled(kClient.cy, dpi) - client.bottom,
+        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm1::PlaceControls(UINT dpi)
 {
     dpi_ = dpi;
-    Font form(DesignedFont(11, dpi));
-    Font label(DesignedFont(16, dpi));
-    for (const Placed& placed : kLayout) {
-        HWND child = control(placed.id);
-        const bool caption = placed.id == Label1 || placed.id == Label2;
-        HFONT font = caption ? label.get() : form.get();
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        SIZE size{Scaled(placed.width, dpi), Scaled(placed.height, dpi)};
-        if (placed.id == Label1 || placed.id == Label2 || placed.id == Label3) {
-            // Labels size themselves to their text, whatever font the system substitutes
-            // at this density: never narrower than designed, never cut off.
-            wchar_t text[128] = {};
-            GetWindowTextW(child, text, 128);
-            const WindowDc dc(child);
-            const Selection selected(dc.get(), font);
-            SIZE extent{};
-            GetTextExtentPoint32W(dc.get(), text, static_cast<int>(wcslen(text)), &extent);
-            size.cx = std::max(size.cx, extent.cx);
-            size.cy = std::max(size.cy, extent.cy);
-        }
-        SetWindowPos(child, nullptr, Scaled(placed.left, dpi), Scaled(placed.top, dpi), size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    DesignedFonts fonts(dpi);
+    for (const Designed& control : kControls) {
+        HWND child = this->control(control.id);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.For(control)), TRUE);
+        const RECT at = Place(control, dpi, fonts.For(control));
+        SetWindowPos(child, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    surface_->Place(8, 8, dpi);
+    surface_->Place(kSurfaceAt.x, kSurfaceAt.y, dpi);
     // The controls now use the new fonts; the old ones go.
-    formFont_ = std::move(form);
-    labelFont_ = std::move(label);
+    formFont_ = std::move(fonts.form);
+    labelFont_ = std::move(fonts.label);
 }
 
 LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -291,11 +346,13 @@ void TForm1::N5Click()
 
 void TForm1::N4Click()
 {
+    ApplyUserDecimalSeparator();
     SetText(Edit1, ComputePerimeter());
 }
 
 void TForm1::N3Click()
 {
+    ApplyUserDecimalSeparator();
     // On failure the exception leaves before the text is set, so Edit2 keeps its text.
     SetText(Edit2, ComputeArea());
 }

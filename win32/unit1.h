@@ -49,7 +49,8 @@ public:
 private:
     explicit TForm1(HWND window);
 
-    void OnCreate();
+    void OnCreate(UINT dpi);
+    void FitMenuBar(UINT dpi);
     void PlaceControls(UINT dpi);
     void OnCommand(int id);
     void OnActivate(WPARAM wParam);
@@ -59,7 +60,6 @@ private:
 
     HWND window_;
     Surface* surface_ = nullptr;
-    HMENU menu_ = nullptr;
     Font formFont_;
     Font labelFont_;
     HBRUSH face_ = nullptr;

@@ -9,7 +9,13 @@
 
 void ApplyUserDecimalSeparator()
 {
-    wchar_t separator[8] = {};
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 1)
-        SetDecimalSeparator(Utf8(separator));
+    // Read once, when the first result is written: loading the locale's data is the
+    // slowest call start-up would otherwise wait for, and "0" needs no separator.
+    static const bool applied = [] {
+        wchar_t separator[8] = {};
+        if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 1)
+            SetDecimalSeparator(Utf8(separator));
+        return true;
+    }();
+    (void)applied;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Triangle for Windows: set three vertices, draw the triangle, measure it.
 #include "unit1.h"
-#include "user_locale.h"
 
 #include <windows.h>
 
@@ -10,7 +9,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     // Every library loaded later by name comes from the system's folder, never from the
     // program's own, which may be a download folder.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
-    ApplyUserDecimalSeparator();
     if (!TForm1::Register(instance))
         return 1;
     const TForm1* Form1 = TForm1::Create(instance, show);
