@@ -106,6 +106,11 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     Changed(area);
 }
 
+void Canvas::TextOut(int x, int y, const std::string& text)
+{
+    TextOut(x, y, QString::fromStdString(text));
+}
+
 void Canvas::TextOut(int x, int y, const QString& text)
 {
     const QFontMetrics metrics(font);

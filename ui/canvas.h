@@ -12,6 +12,8 @@
 // than white is first painted or the bitmap is asked for: until then it is blank.
 #pragma once
 
+#include "surface_canvas.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -22,7 +24,7 @@
 
 class QString;
 
-class Canvas {
+class Canvas : public SurfaceCanvas {
 public:
     Canvas(int width, int height);
 
@@ -37,13 +39,17 @@ public:
     QFont font;
     QColor fontColor = Qt::black;  // the window text colour
 
-    void MoveTo(int x, int y);
-    // A straight line from the pen position to (x, y), which becomes the pen position.
-    void LineTo(int x, int y);
-    // Outline with the pen and inside with the brush, right and bottom edges excluded.
-    void Rectangle(int x1, int y1, int x2, int y2);
-    // Text with its top-left corner at (x, y), over an opaque box in the brush colour
-    // when the brush is solid.
+    int Width() const override { return size_.width(); }
+    int Height() const override { return size_.height(); }
+    void SetPenColor(TColor colour) override { penColor = QColor(QRgb(colour)); }
+    void SetPenWidth(int width) override { penWidth = width; }
+    void SetBrushColor(TColor colour) override { brushColor = QColor(QRgb(colour)); }
+    void SetBrushStyle(TBrushStyle style) override { brushStyle = style == TBrushStyle::bsSolid ? Qt::SolidPattern : Qt::NoBrush; }
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void TextOut(int x, int y, const std::string& text) override;
     void TextOut(int x, int y, const QString& text);
 
     // Nothing but white has been painted yet, and no bitmap is held.

@@ -54,6 +54,9 @@ async function Load(compiled) {
         ComputePerimeter: Written(() => Result(wasm.ComputePerimeter())),
         ComputeArea: Written(() => Result(wasm.ComputeArea())),
         VertexLabel: Written((vertex) => wasm.VertexLabel(vertex)),
+        // The surface's two commands, on the page's canvas.
+        DrawTriangle: Written((canvas) => wasm.DrawTriangle(canvas)),
+        ClearSurface: (canvas) => wasm.ClearSurface(canvas),
         // Source: a function giving the separator, called once, when it is first
         // needed or settled.
         SetDecimalSeparatorSource: (Source) => {

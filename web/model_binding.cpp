@@ -3,12 +3,16 @@
 // measurement comes back as its message rather than as a C++ exception, which
 // JavaScript cannot catch; the page's loader turns it into a thrown Error. The rule by
 // which inputs set vertices is the same class, whose "nothing set" comes back as
-// vertex 0, as embind has no optional.
+// vertex 0, as embind has no optional. The surface's commands draw on the page's own
+// canvas object, called from here.
+#include "drawing_commands.h"
 #include "error_text.h"
+#include "surface_canvas.h"
 #include "triangle.h"
 #include "vertex_input.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <exception>
 #include <optional>
@@ -82,6 +86,42 @@ std::string CursorText(const VertexInput& input)
     return VertexInput::PointText(input.cursor());
 }
 
+// The page's canvas (its settings are properties, its operations methods of the same
+// names), as the drawing commands draw on any canvas.
+class PageCanvas final : public SurfaceCanvas {
+public:
+    explicit PageCanvas(emscripten::val canvas)
+        : canvas_(std::move(canvas))
+    {
+    }
+
+    int Width() const override { return canvas_["width"].as<int>(); }
+    int Height() const override { return canvas_["height"].as<int>(); }
+    void SetPenColor(TColor colour) override { canvas_.set("penColor", colour); }
+    void SetPenWidth(int width) override { canvas_.set("penWidth", width); }
+    void SetBrushColor(TColor colour) override { canvas_.set("brushColor", colour); }
+    void SetBrushStyle(TBrushStyle style) override { canvas_.set("brushStyle", style == TBrushStyle::bsSolid ? "bsSolid" : "bsClear"); }
+    void MoveTo(int x, int y) override { canvas_.call<void>("MoveTo", x, y); }
+    void LineTo(int x, int y) override { canvas_.call<void>("LineTo", x, y); }
+    void Rectangle(int x1, int y1, int x2, int y2) override { canvas_.call<void>("Rectangle", x1, y1, x2, y2); }
+    void TextOut(int x, int y, const std::string& text) override { canvas_.call<void>("TextOut", x, y, text); }
+
+private:
+    emscripten::val canvas_;
+};
+
+void DrawOn(emscripten::val canvas)
+{
+    PageCanvas page(std::move(canvas));
+    DrawTriangle(page);
+}
+
+void ClearOn(emscripten::val canvas)
+{
+    PageCanvas page(std::move(canvas));
+    ClearSurface(page);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(triangle_model)
@@ -134,6 +174,8 @@ EMSCRIPTEN_BINDINGS(triangle_model)
     function("ComputePerimeter", &Measure<&ComputePerimeter>);
     function("ComputeArea", &Measure<&ComputeArea>);
     function("VertexLabel", &VertexLabel);
+    function("DrawTriangle", &DrawOn);
+    function("ClearSurface", &ClearOn);
     function("SetDecimalSeparator", &SetSeparator);
     function("TriangleState", &State);
     function("ErrorBoxCaption", &ErrorBoxCaption);

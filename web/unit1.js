@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main form: its controls as the page's markup declares them, and one handler per
 // event, which calls the triangle model and the drawing commands and writes the result
-// boxes. Errors leave the handlers for the application's error handler.
-import { ClearSurface, DrawTriangle } from './drawing_commands.js';
+// boxes; the model draws on the surface's canvas. Errors leave the handlers for the application's error handler.
 import { MainMenu } from './main_menu.js';
 import { Surface } from './surface.js';
 
@@ -28,12 +27,12 @@ export class TForm1 {
 
     // Нарисовать
     N2Click() {
-        DrawTriangle(this.Image1.canvas, this.model);
+        this.model.DrawTriangle(this.Image1.canvas);
     }
 
     // Очистить
     N5Click() {
-        ClearSurface(this.Image1.canvas);
+        this.model.ClearSurface(this.Image1.canvas);
     }
 
     // Периметр
@@ -48,6 +47,6 @@ export class TForm1 {
 
     // The page's one activation, at start-up.
     FormActivate() {
-        ClearSurface(this.Image1.canvas);
+        this.model.ClearSurface(this.Image1.canvas);
     }
 }

@@ -12,6 +12,8 @@
 
 #include "gdi_owner.h"
 
+#include "surface_canvas.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -19,7 +21,7 @@
 #include <optional>
 #include <string>
 
-class Canvas {
+class Canvas : public SurfaceCanvas {
 public:
     // width x height logical pixels, each scale device pixels across. Throws
     // SystemRefusal where the system makes no bitmap.
@@ -36,17 +38,18 @@ public:
     LOGFONTW font{};
     COLORREF fontColor = RGB(0, 0, 0);  // the window text colour
 
-    void MoveTo(int x, int y);
-    // A straight line from the pen position to (x, y), which becomes the pen position.
-    void LineTo(int x, int y);
-    // Outline with the pen and inside with the brush, right and bottom edges excluded.
-    void Rectangle(int x1, int y1, int x2, int y2);
-    // Text with its top-left corner at (x, y), over an opaque box in the brush colour
-    // when the brush is solid. UTF-8.
-    void TextOut(int x, int y, const std::string& text);
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void SetPenColor(TColor colour) override { penColor = FromRgb(colour); }
+    void SetPenWidth(int width) override { penWidth = width; }
+    void SetBrushColor(TColor colour) override { brushColor = FromRgb(colour); }
+    void SetBrushStyle(TBrushStyle style) override { brushSolid = style == TBrushStyle::bsSolid; }
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void TextOut(int x, int y, const std::string& text) override;
+
     double scale() const { return scale_; }
     HDC dc() const { return dc_.get(); }
     bool blank() const { return blank_; }
@@ -59,6 +62,7 @@ public:
     std::function<void(const RECT&)> onChanged;
 
 private:
+    static COLORREF FromRgb(TColor colour) { return RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF); }
     int Device(int logical) const;
     void Changed(RECT area);
     // The bitmap made white where it was still blank, before anything is drawn on it.

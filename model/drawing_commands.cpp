@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "drawing_commands.h"
 
-#include "canvas.h"
-
+#include "surface_canvas.h"
 #include "triangle.h"
 
-void DrawTriangle(Canvas& canvas)
+void DrawTriangle(SurfaceCanvas& canvas)
 {
     const TTriangleState& t = TriangleState;
-    canvas.penWidth = 3;
+    canvas.SetPenWidth(3);
     canvas.MoveTo(t.X1, t.Y1);
     canvas.LineTo(t.X2, t.Y2);
     canvas.LineTo(t.X3, t.Y3);
@@ -18,11 +17,11 @@ void DrawTriangle(Canvas& canvas)
     canvas.TextOut(t.X3, t.Y3, VertexLabel(3));
 }
 
-void ClearSurface(Canvas& canvas)
+void ClearSurface(SurfaceCanvas& canvas)
 {
-    canvas.penColor = RGB(255, 255, 255);
-    canvas.brushColor = RGB(255, 255, 255);
-    canvas.brushSolid = true;
-    canvas.Rectangle(0, 0, canvas.width(), canvas.height());
-    canvas.penColor = RGB(0, 0, 0);
+    canvas.SetPenColor(clWhite);
+    canvas.SetBrushColor(clWhite);
+    canvas.SetBrushStyle(TBrushStyle::bsSolid);
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+    canvas.SetPenColor(clBlack);
 }
