@@ -90,3 +90,8 @@ std::string VertexInput::Announcement(const Set& set)
     text += ": ";
     return text + PointText(set.at);
 }
+
+std::string VertexInput::SurfaceHelp(std::string_view instruction)
+{
+    return std::string(instruction) + ". " + kKeyHelp;
+}

@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class VertexInput {
 public:
@@ -55,12 +56,14 @@ public:
     // The vertex a contact or Enter would set now, 1 to 3.
     int nextInTurn() const { return last_ % 3 + 1; }
 
-    // What screen readers call the surface, and how they are told to use it (UTF-8).
+    // What screen readers call the surface, and how its keys work (UTF-8).
     static constexpr const char* kSurfaceName = "Поле рисования";
-    static constexpr const char* kSurfaceHelp =
-        "Задайте кординаты треугольника нажатием кнопок мыши. С клавиатуры: стрелки двигают курсор на 1 точку, "
-        "с Shift на 10; клавиши 1, 2 и 3 ставят эту вершину в точку курсора, Enter и пробел ставят следующую "
-        "вершину по очереди.";
+    static constexpr const char* kKeyHelp =
+        "С клавиатуры: стрелки двигают курсор на 1 точку, с Shift на 10; клавиши 1, 2 и 3 ставят эту вершину в "
+        "точку курсора, Enter и пробел ставят следующую вершину по очереди.";
+    // How screen readers are told to use the surface: the form's instruction line, then
+    // the keys.
+    static std::string SurfaceHelp(std::string_view instruction);
 
     // "x,y", as the labels write a vertex: the cursor's text for screen readers.
     static std::string PointText(Point at);

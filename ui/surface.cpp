@@ -49,7 +49,6 @@ Surface::Surface(QWidget* parent)
     // After the factory: with a reader listening, the texts' change events already ask
     // for the surface's accessible object.
     setAccessibleName(QString::fromUtf8(VertexInput::kSurfaceName));
-    setAccessibleDescription(QString::fromUtf8(VertexInput::kSurfaceHelp));
     canvas_.onChanged = [this](const QRect& area) { update(area); };
     WatchParent();
 }

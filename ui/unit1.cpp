@@ -7,8 +7,10 @@
 #include "program_icon.h"
 #include "surface.h"
 #include "ui_unit1.h"
+#include "unit1_position.h"
 
 #include "triangle.h"
+#include "vertex_input.h"
 
 #include <QEvent>
 #include <QLayout>
@@ -24,9 +26,10 @@ TForm1::TForm1(QWidget* parent)
     for (QWidget* label : {ui_->Label1, ui_->Label2, ui_->Label3})
         label->adjustSize();
     ui_->Edit1->setFocus();
-    // The designed position, which a form description cannot give a top-level window;
-    // on a small or scaled screen as much of it as keeps the window on the screen.
-    new FramePlacement(*this, QPoint(192, 124));
+    ui_->Image1->setAccessibleDescription(QString::fromStdString(VertexInput::SurfaceHelp(ui_->Label3->text().toStdString())));
+    // The designed position, which uic does not give a top-level window; on a small or
+    // scaled screen as much of it as keeps the window on the screen.
+    new FramePlacement(*this, kDesignedPosition);
     new ProgramIcon(*this);
 
     connect(ui_->Image1, &Surface::mouseDown, this, [this](int button, Qt::KeyboardModifiers shift, int x, int y) {

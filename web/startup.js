@@ -63,7 +63,7 @@ self.startup = (() => {
     };
     // Narrower than the form (a phone): the whole form, scaled as one to fit the width.
     const Fit = () => {
-        const scale = Math.min(1, document.documentElement.clientWidth / 386);
+        const scale = Math.min(1, document.documentElement.clientWidth / Number(document.documentElement.dataset.formWidth));
         document.documentElement.style.setProperty('--form-scale', String(scale));
         document.documentElement.classList.toggle('fitted', scale < 1);
     };

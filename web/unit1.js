@@ -25,22 +25,22 @@ export class TForm1 {
         this.model.SetVertex(button, x, y);
     }
 
-    // Нарисовать
+    // The menu's N2 item.
     N2Click() {
         this.model.DrawTriangle(this.Image1.canvas);
     }
 
-    // Очистить
+    // The menu's N5 item.
     N5Click() {
         this.model.ClearSurface(this.Image1.canvas);
     }
 
-    // Периметр
+    // The menu's N4 item.
     N4Click() {
         this.Edit1.value = this.model.ComputePerimeter();
     }
 
-    // Площадь; on failure the box keeps its text.
+    // The menu's N3 item; on failure the box keeps its text.
     N3Click() {
         this.Edit2.value = this.model.ComputeArea();
     }

@@ -4,6 +4,7 @@
 
 #include "surface_accessible.h"
 
+#include "unit1_design.h"
 #include "utf16.h"
 
 #include "vertex_input.h"
@@ -93,7 +94,7 @@ const std::wstring& SurfaceAccessibility::Name()
 
 const std::wstring& SurfaceAccessibility::Help()
 {
-    static const std::wstring help = Utf16(VertexInput::kSurfaceHelp);
+    static const std::wstring help = Utf16(VertexInput::SurfaceHelp(Utf8(FormDesign::kInstructionText)));
     return help;
 }
 

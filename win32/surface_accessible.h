@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What screen readers are told of the drawing surface, beside its pixels: an MSAA
-// object named "Поле рисования", whose value is the keyboard cursor's "x,y" and whose
-// description tells the keys; a value change is sent on every move of the cursor.
+// object with the model's name for the surface, whose value is the keyboard cursor's
+// "x,y" and whose description is the instruction line and the keys; a value change is
+// sent on every move of the cursor.
 // Each vertex set is told as "Вершина N: x,y": as a UI Automation notification where
 // Windows has one and a client listens, otherwise as the description's change. The
 // object's standard parts (parent, state, location, focus) are the system's own

@@ -5,6 +5,7 @@
 #include "error_report.h"
 #include "surface.h"
 #include "system_refusal.h"
+#include "unit1_design.h"
 #include "user_locale.h"
 #include "utf16.h"
 #include "window_procedure.h"
@@ -14,35 +15,32 @@
 #include <algorithm>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 static_assert(TForm1::N2 > IDCONTINUE && TForm1::N3 > IDCONTINUE && TForm1::N4 > IDCONTINUE && TForm1::N5 > IDCONTINUE,
     "a command with a dialog manager's id would run on Enter or Escape");
 
 namespace {
 
-// The designed form, in pixels at 96 per inch: the client area, the frame's place, and
-// each control in tab order (Edit1, Edit2, then the surface, made last).
-constexpr SIZE kClient{386, 470};
-constexpr POINT kPosition{192, 124};
-struct Designed {
-    int id;
-    const wchar_t* windowClass;
-    const wchar_t* text;
-    DWORD style, extended;
-    int left, top, width, height;
-    int fontPixels;
-};
-constexpr DWORD kLabel = SS_LEFT | SS_NOPREFIX;
-constexpr DWORD kBox = WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr Designed kControls[] = {
-    {TForm1::Label3, L"STATIC", L"Задайте кординаты треугольника нажатием кнопок мыши", kLabel, 0, 40, 384, 298, 13, 11},
-    {TForm1::Label1, L"STATIC", L"Периметр", kLabel, 0, 40, 408, 77, 20, 16},
-    {TForm1::Edit1, L"EDIT", L"0", kBox, WS_EX_CLIENTEDGE, 128, 408, 249, 21, 11},
-    {TForm1::Label2, L"STATIC", L"Площадь", kLabel, 0, 40, 440, 73, 20, 16},
-    {TForm1::Edit2, L"EDIT", L"0", kBox, WS_EX_CLIENTEDGE, 128, 440, 249, 21, 11},
-};
-constexpr POINT kSurfaceAt{8, 8};
+using FormDesign::kClient;
+using FormDesign::kPosition;
+using FormDesign::kSurfaceAt;
+using Designed = FormDesign::Control;
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// How each kind of control of the design is made here.
+struct Made {
+    const wchar_t* windowClass;
+    DWORD style, extended;
+};
+Made MadeAs(FormDesign::Kind kind)
+{
+    switch (kind) {
+    case FormDesign::Kind::Label: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+    case FormDesign::Kind::Box: return {L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    }
+    return {};
+}
 
 int Scaled(int value, UINT dpi)
 {
@@ -55,24 +53,22 @@ HFONT DesignedFont(int pixels, UINT dpi)
         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
 }
 
-// The form's two fonts at one density.
-struct DesignedFonts {
-    explicit DesignedFonts(UINT dpi)
-        : form(DesignedFont(11, dpi)),
-          label(DesignedFont(16, dpi))
-    {
-    }
-    HFONT For(const Designed& control) const { return control.fontPixels == 16 ? label.get() : form.get(); }
-    Font form;
-    Font label;
-};
+// Each control's font at one density, in the design's order: the design gives each a
+// size of its own.
+std::vector<Font> DesignedFonts(UINT dpi)
+{
+    std::vector<Font> fonts;
+    for (const Designed& control : FormDesign::kControls)
+        fonts.emplace_back(DesignedFont(control.fontPixels, dpi));
+    return fonts;
+}
 
 // Where a control goes at dpi. Labels size themselves to their text, whatever font the
 // system substitutes at this density: never narrower than designed, never cut off.
 RECT Place(const Designed& control, UINT dpi, HFONT font)
 {
     SIZE size{Scaled(control.width, dpi), Scaled(control.height, dpi)};
-    if (wcscmp(control.windowClass, L"STATIC") == 0) {
+    if (control.kind == FormDesign::Kind::Label) {
         const WindowDc dc(nullptr);
         const Selection selected(dc.get(), font);
         SIZE extent{};
@@ -101,16 +97,14 @@ RECT Frame(UINT dpi)
     return RECT{left, top, left + width, top + height};
 }
 
-// The menu "Треугольник" and its items, without shortcuts or accelerator letters.
+// The menu and its items, without shortcuts or accelerator letters.
 HMENU MainMenu()
 {
     HMENU menu = CreateMenu();
     HMENU items = CreatePopupMenu();
-    AppendMenuW(items, MF_STRING, TForm1::N2, L"Нарисовать");
-    AppendMenuW(items, MF_STRING, TForm1::N3, L"Площадь");
-    AppendMenuW(items, MF_STRING, TForm1::N4, L"Периметр");
-    AppendMenuW(items, MF_STRING, TForm1::N5, L"Очистить");
-    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(items), L"Треугольник");
+    for (const FormDesign::MenuItem& item : FormDesign::kMenuItems)
+        AppendMenuW(items, MF_STRING, item.id, item.text);
+    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(items), FormDesign::kMenuTitle);
     return menu;
 }
 
@@ -149,7 +143,7 @@ TForm1* TForm1::Create(HINSTANCE instance, int show)
     const RECT frame = Frame(dpi);
     HMENU menu = MainMenu();
     HWND window = Refused(Making::Window) ? nullptr
-        : CreateWindowExW(0, kClassName, L"Треугольник", kStyle, frame.left, frame.top, frame.right - frame.left,
+        : CreateWindowExW(0, kClassName, FormDesign::kTitle, kStyle, frame.left, frame.top, frame.right - frame.left,
             frame.bottom - frame.top, nullptr, menu, instance, nullptr);
     if (!window) {
         DestroyMenu(menu);
@@ -186,19 +180,20 @@ void TForm1::OnCreate(UINT dpi)
 {
     dpi_ = dpi;
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
-    DesignedFonts fonts(dpi);
-    for (const Designed& control : kControls) {
-        const RECT at = Place(control, dpi, fonts.For(control));
+    std::vector<Font> fonts = DesignedFonts(dpi);
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        const Designed& control = FormDesign::kControls[i];
+        const RECT at = Place(control, dpi, fonts[i].get());
+        const Made made = MadeAs(control.kind);
         HWND child = Refused(Making::Window) ? nullptr
-            : CreateWindowExW(control.extended, control.windowClass, control.text, WS_CHILD | WS_VISIBLE | control.style, at.left,
+            : CreateWindowExW(made.extended, made.windowClass, control.text, WS_CHILD | WS_VISIBLE | made.style, at.left,
                 at.top, at.right - at.left, at.bottom - at.top, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
                 instance, nullptr);
         if (!child)
             throw SystemRefusal();
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.For(control)), FALSE);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[i].get()), FALSE);
     }
-    formFont_ = std::move(fonts.form);
-    labelFont_ = std::move(fonts.label);
+    fonts_ = std::move(fonts);
     surface_ = Surface::Create(window_, Image1, kSurfaceAt.x, kSurfaceAt.y, dpi);
     surface_->onMouseDown = [this](int button, int x, int y) { RunHandler(window_, [&] { ImageMouseDown(button, x, y); }); };
     focus_ = control(Edit1);
@@ -239,17 +234,17 @@ void TForm1::FitMenuBar(UINT dpi)
 void TForm1::PlaceControls(UINT dpi)
 {
     dpi_ = dpi;
-    DesignedFonts fonts(dpi);
-    for (const Designed& control : kControls) {
+    std::vector<Font> fonts = DesignedFonts(dpi);
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        const Designed& control = FormDesign::kControls[i];
         HWND child = this->control(control.id);
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.For(control)), TRUE);
-        const RECT at = Place(control, dpi, fonts.For(control));
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[i].get()), TRUE);
+        const RECT at = Place(control, dpi, fonts[i].get());
         SetWindowPos(child, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     surface_->Place(kSurfaceAt.x, kSurfaceAt.y, dpi);
     // The controls now use the new fonts; the old ones go.
-    formFont_ = std::move(fonts.form);
-    labelFont_ = std::move(fonts.label);
+    fonts_ = std::move(fonts);
 }
 
 LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -311,7 +306,7 @@ void TForm1::OnActivate(WPARAM wParam)
 LRESULT TForm1::OnColourStatic(HDC dc, HWND child)
 {
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    SetTextColor(dc, child == control(Label3) ? RGB(255, 0, 0) : GetSysColor(COLOR_WINDOWTEXT));
+    SetTextColor(dc, child == control(FormDesign::kInstruction) ? FormDesign::kInstructionColour : GetSysColor(COLOR_WINDOWTEXT));
     return reinterpret_cast<LRESULT>(face_);
 }
 

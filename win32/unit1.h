@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class Surface;
 
@@ -60,8 +61,7 @@ private:
 
     HWND window_;
     Surface* surface_ = nullptr;
-    Font formFont_;
-    Font labelFont_;
+    std::vector<Font> fonts_;  // one per designed control
     HBRUSH face_ = nullptr;
     HWND focus_ = nullptr;
     UINT dpi_ = 96;

@@ -1,0 +1,275 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The form as the Windows edition and the page build it, from the one description
+that Qt Designer edits (ui/unit1.ui): its title, its menu and the items' captions, each
+control's name, caption, place, size and font, the tab order, and the instruction
+line's colour.
+
+  form_generator.py qt UNIT1_UI OUTPUT_HEADER
+      the one part of the design that uic leaves out: the window's place.
+  form_generator.py win32 UNIT1_UI OUTPUT_HEADER
+      the Windows form's design as a C++ header of constants and its layout table.
+  form_generator.py web UNIT1_UI SURFACE_TEXTS_JSON TEMPLATE_HTML STYLE_CSS OUT_DIR
+      index.html, the template with the form's markup put in, and unit1.css, the page's
+      style sheet followed by the form's geometry. The surface's texts (its name, key
+      help, size and start cursor) are the model's, which the page must speak before the
+      model loads.
+
+Controls come in the order that the user meets them: the lines that label nothing
+first, then each tab stop in the tab order, a label just before the control it names.
+"""
+import html
+import json
+import sys
+import xml.etree.ElementTree as ET
+
+# Qt Designer's points are 1/72 inch; the form is designed at 96 pixels per inch.
+PIXELS_PER_POINT = 96 / 72
+
+
+class Control:
+    def __init__(self, widget, form_font):
+        self.name = widget.get('name')
+        self.kind = widget.get('class')
+        self.text = Property(widget, 'text', 'string') or ''
+        rect = widget.find("property[@name='geometry']/rect")
+        self.left, self.top, self.width, self.height = (int(rect.find(edge).text) for edge in ('x', 'y', 'width', 'height'))
+        points = Property(widget, 'font', 'font/pointsize')
+        self.font_pixels = round(int(points or form_font) * PIXELS_PER_POINT)
+        self.buddy = Property(widget, 'buddy', 'cstring')
+        colour = widget.find("property[@name='palette']/palette/active/colorrole[@role='WindowText']/brush/color")
+        self.colour = None if colour is None else tuple(int(colour.find(c).text) for c in ('red', 'green', 'blue'))
+
+
+def Property(element, name, path):
+    found = element.find(f"property[@name='{name}']/{path}")
+    return None if found is None else found.text
+
+
+class Form:
+    def __init__(self, path):
+        root = ET.parse(path).getroot()
+        window = root.find('widget')
+        self.title = Property(window, 'windowTitle', 'string')
+        rect = window.find("property[@name='geometry']/rect")
+        self.left, self.top = int(rect.find('x').text), int(rect.find('y').text)
+        client = window.find("widget[@name='ClientArea']")
+        size = client.find("property[@name='minimumSize']/size")
+        self.client_width, self.client_height = int(size.find('width').text), int(size.find('height').text)
+        form_font = Property(window, 'font', 'font/pointsize')
+        controls = {w.get('name'): Control(w, form_font) for w in client.findall('widget')}
+        menu = window.find("widget[@class='QMenuBar']/widget[@class='QMenu']")
+        self.menu_name = menu.get('name')
+        self.menu_title = Property(menu, 'title', 'string')
+        actions = {a.get('name'): Property(a, 'text', 'string') for a in window.findall('action')}
+        self.menu_items = [(item.get('name'), actions[item.get('name')]) for item in menu.findall('addaction')]
+        tab_order = [t.text for t in root.findall('tabstops/tabstop')]
+        buddies = {c.buddy: c for c in controls.values() if c.buddy}
+        labelling = set(c.name for c in buddies.values())
+        self.controls = [c for c in controls.values() if c.name not in tab_order and c.name not in labelling]
+        for name in tab_order:
+            if name in buddies:
+                self.controls.append(buddies[name])
+            self.controls.append(controls[name])
+
+    def Control(self, kind):
+        found = [c for c in self.controls if c.kind == kind]
+        if len(found) != 1:
+            sys.exit(f'form_generator: the form must have one {kind}, it has {len(found)}')
+        return found[0]
+
+    def Instruction(self):
+        # The one line that labels nothing and is coloured: what the surface is for.
+        found = [c for c in self.controls if c.kind == 'QLabel' and not c.buddy and c.colour]
+        if len(found) != 1:
+            sys.exit('form_generator: the form must have one coloured label of its own, the instruction line')
+        return found[0]
+
+
+def Wide(text):
+    return 'L"' + text.replace('\\', '\\\\').replace('"', '\\"') + '"'
+
+
+def Qt(form, output):
+    Write(output, f'''// Generated from ui/unit1.ui by cmake/form_generator.py: edit the form in Qt Designer.
+// The window's designed place, which uic does not apply to a top-level window.
+#pragma once
+
+#include <QPoint>
+
+constexpr QPoint kDesignedPosition{{{form.left}, {form.top}}};
+''')
+
+
+def Win32(form, output):
+    instruction = form.Instruction()
+    surface = form.Control('Surface')
+    kinds = {'QLabel': 'Kind::Label', 'QLineEdit': 'Kind::Box'}
+    rows = []
+    for c in form.controls:
+        if c.kind == 'Surface':
+            continue
+        rows.append(f'    {{TForm1::{c.name}, {kinds[c.kind]}, {Wide(c.text)}, {c.left}, {c.top}, {c.width}, {c.height}, {c.font_pixels}}},')
+    items = '\n'.join(f'    {{TForm1::{name}, {Wide(text)}}},' for name, text in form.menu_items)
+    red, green, blue = instruction.colour
+    text = f'''// Generated from ui/unit1.ui by cmake/form_generator.py: edit the form in Qt Designer.
+// The form's design in pixels at 96 per inch: the window's title, client size and
+// place, its menu, and each control in the order the user meets them (the surface,
+// the last tab stop, is made last).
+#pragma once
+
+#include "unit1.h"
+
+#include <windows.h>
+
+namespace FormDesign {{
+
+constexpr const wchar_t* kTitle = {Wide(form.title)};
+constexpr SIZE kClient{{{form.client_width}, {form.client_height}}};
+constexpr POINT kPosition{{{form.left}, {form.top}}};
+
+constexpr const wchar_t* kMenuTitle = {Wide(form.menu_title)};
+struct MenuItem {{
+    int id;
+    const wchar_t* text;
+}};
+constexpr MenuItem kMenuItems[] = {{
+{items}
+}};
+
+enum class Kind {{ Label, Box }};
+struct Control {{
+    int id;
+    Kind kind;
+    const wchar_t* text;
+    int left, top, width, height;
+    int fontPixels;
+}};
+constexpr Control kControls[] = {{
+{chr(10).join(rows)}
+}};
+
+constexpr POINT kSurfaceAt{{{surface.left}, {surface.top}}};
+constexpr int kInstruction = TForm1::{instruction.name};
+constexpr const wchar_t* kInstructionText = {Wide(instruction.text)};
+constexpr COLORREF kInstructionColour = RGB({red}, {green}, {blue});
+
+}}  // namespace FormDesign
+'''
+    Write(output, text)
+
+
+def Web(form, texts_path, template_path, style_path, out_dir):
+    with open(texts_path, encoding='utf-8') as f:
+        texts = json.load(f)
+    e = html.escape
+    instruction = form.Instruction()
+    surface = form.Control('Surface')
+    size = texts['size']
+    if (surface.width, surface.height) != (size, size):
+        sys.exit(f'form_generator: the form\'s surface is {surface.width} x {surface.height}, the model\'s {size} x {size}')
+    menu = [
+        '<div class="menu-area">',
+        f'  <div id="MainMenu1" class="menu-bar" role="menubar">',
+        f'    <div id="{form.menu_name}" class="menu-title" role="menuitem" tabindex="0" aria-haspopup="menu" aria-expanded="false"'
+        f' aria-controls="{form.menu_name}Menu">{e(form.menu_title)}</div>',
+        '  </div>',
+        f'  <div id="{form.menu_name}Menu" class="menu" role="menu" aria-labelledby="{form.menu_name}" tabindex="-1" hidden>',
+    ]
+    menu += [f'    <div id="{name}" role="menuitem" tabindex="-1">{e(text)}</div>' for name, text in form.menu_items]
+    menu += ['  </div>', '</div>']
+    first_box = True
+    controls = []
+    for c in form.controls:
+        if c.kind == 'QLabel' and c.buddy:
+            controls.append(f'<label id="{c.name}" class="label" for="{c.buddy}">{e(c.text)}</label>')
+        elif c.kind == 'QLabel':
+            controls.append(f'<div id="{c.name}" class="label">{e(c.text)}</div>')
+        elif c.kind == 'QLineEdit':
+            focus = ' autofocus' if first_box else ''
+            first_box = False
+            controls.append(f'<input id="{c.name}" class="form-box" type="text" value="{e(c.text)}" autocomplete="off"'
+                            f' spellcheck="false"{focus}>')
+        elif c.kind == 'Surface':
+            x, y = texts['cursor']
+            # A slider to assistive technology: it takes the arrow keys, and its value,
+            # the cursor's "x,y", is read as it moves; its number is the pixel's index,
+            # so that every move changes it (a reader may skip a change whose number
+            # stays).
+            controls += [
+                f'<canvas id="{c.name}" width="{size}" height="{size}" tabindex="0" role="slider"'
+                f' aria-roledescription="{e(texts["name"].lower())}" aria-label="{e(texts["name"])}"'
+                f' aria-describedby="{instruction.name} {c.name}Keys" aria-valuemin="0" aria-valuemax="{size * size - 1}"'
+                f' aria-valuenow="{y * size + x}" aria-valuetext="{e(texts["cursorText"])}"></canvas>',
+                f'<div id="{c.name}Cursor" class="surface-cursor" aria-hidden="true"></div>',
+                f'<p id="{c.name}Keys" class="visually-hidden">{e(texts["keyHelp"])}</p>',
+                f'<div id="{c.name}Announcer" class="visually-hidden" aria-live="polite"></div>',
+            ]
+        else:
+            sys.exit(f'form_generator: no page control for a {c.kind}')
+    with open(template_path, encoding='utf-8') as f:
+        template = f.read()
+    page = template
+    for marker, value in (('@FORM_TITLE@', e(form.title)), ('@FORM_WIDTH@', str(form.client_width))):
+        page = page.replace(marker, value)
+    page = Insert(page, '@FORM_MENU@', menu)
+    page = Insert(page, '@FORM_CONTROLS@', controls)
+    Write(f'{out_dir}/index.html', page)
+
+    geometry = [
+        '',
+        '/* Generated from ui/unit1.ui by cmake/form_generator.py: the form\'s designed',
+        '   geometry, fonts and the instruction line\'s colour. */',
+        ':root {',
+        f'    --client-width: {form.client_width}px;',
+        f'    --client-height: {form.client_height}px;',
+        f'    --surface-left: {surface.left}px;',
+        f'    --surface-top: {surface.top}px;',
+        f'    --surface-size: {size}px;',
+        f'    --cursor-x: {x};',
+        f'    --cursor-y: {y};',
+        '}',
+    ]
+    for c in form.controls:
+        rule = [f'#{c.name} {{']
+        if c.kind != 'Surface':
+            rule += [f'    left: {c.left}px;', f'    top: {c.top}px;', f'    width: {c.width}px;', f'    height: {c.height}px;',
+                     f'    font-size: {c.font_pixels}px;']
+        if c.colour:
+            rule.append('    color: #{:02x}{:02x}{:02x};'.format(*c.colour))
+        if len(rule) > 1:
+            geometry += [''] + rule + ['}']
+    with open(style_path, encoding='utf-8') as f:
+        style = f.read()
+    Write(f'{out_dir}/unit1.css', Insert(style, '@FORM_GEOMETRY@', geometry[1:]))
+
+
+def Insert(page, marker, lines):
+    out = []
+    for line in page.split('\n'):
+        if marker in line:
+            indent = line[:len(line) - len(line.lstrip())]
+            out += [indent + l for l in lines]
+        else:
+            out.append(line)
+    return '\n'.join(out)
+
+
+def Write(path, text):
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(text)
+
+
+def main(argv):
+    if len(argv) == 4 and argv[1] == 'qt':
+        Qt(Form(argv[2]), argv[3])
+    elif len(argv) == 4 and argv[1] == 'win32':
+        Win32(Form(argv[2]), argv[3])
+    elif len(argv) == 7 and argv[1] == 'web':
+        Web(Form(argv[2]), *argv[3:])
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == '__main__':
+    main(sys.argv)
