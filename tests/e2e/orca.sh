@@ -26,8 +26,19 @@ start_orca() {
     # No braille display here to look for.
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_live_log.py" "$work/orca.log" --disable braille \
         >"$work/orca.out" 2>&1 &
-    pids+=($!)
-    wait_for "Orca to start" said_since 0 "Screen reader on."
+    orca=$!
+    pids+=("$orca")
+    wait_for "Orca to start" orca_started
+}
+
+# Whether Orca has said that it is on; while not, whether it still runs, and the end of
+# what it printed and logged, for the message of a start that never comes.
+orca_started() {
+    said_since 0 "Screen reader on." && return 0
+    kill -0 "$orca" 2>/dev/null || echo "Orca has ended."
+    tail -c 200 "$work/orca.out" 2>/dev/null
+    tail -n 2 "$work/orca.log" 2>/dev/null
+    return 1
 }
 
 # Everything Orca has said, one utterance a line.
