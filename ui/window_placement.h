@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Keeping a window on its screen: the designed position holds whenever the whole
-// frame fits in the screen's available area; otherwise the frame is moved no further
-// than it must, and where it is larger than that area its top-left corner, with the
-// title bar, stays on the screen.
+// The model's rule for keeping a window on its screen, in Qt's rectangles.
 #pragma once
+
+#include "keep_on_screen.h"
 
 #include <QPoint>
 #include <QRect>

@@ -9,14 +9,20 @@ export function ShowError(dialog, model, message) {
         dialog.showModal();
 }
 
+// An error's message; anything else thrown is told as the model's unknown exception,
+// as on the desktop.
+function Message(model, thrown) {
+    return thrown instanceof Error ? thrown.message : model.UnknownException();
+}
+
 export function InstallErrorHandler(dialog, model, view = dialog.ownerDocument.defaultView) {
     dialog.querySelector('.caption').textContent = model.ErrorBoxCaption();
     view.addEventListener('error', (event) => {
         event.preventDefault();
-        ShowError(dialog, model, event.error?.message ?? event.message);
+        ShowError(dialog, model, Message(model, event.error));
     });
     view.addEventListener('unhandledrejection', (event) => {
         event.preventDefault();
-        ShowError(dialog, model, event.reason?.message ?? String(event.reason));
+        ShowError(dialog, model, Message(model, event.reason));
     });
 }

@@ -67,6 +67,8 @@ async function Load(compiled) {
         TriangleState: () => wasm.TriangleState(),
         ErrorBoxCaption: () => wasm.ErrorBoxCaption(),
         ErrorBoxText: (message) => wasm.ErrorBoxText(message),
+        // What the error box says of something thrown that is not an error.
+        UnknownException: () => wasm.UnknownExceptionText(),
         // The rule by which every input sets vertices, and what it takes.
         VertexInput: wasm.VertexInput,
         VertexKey: wasm.VertexKey,

@@ -7,6 +7,7 @@
 // canvas object, called from here.
 #include "drawing_commands.h"
 #include "error_text.h"
+#include "handler_runner.h"
 #include "surface_canvas.h"
 #include "triangle.h"
 #include "vertex_input.h"
@@ -74,6 +75,11 @@ VertexSet Contact(VertexInput& input, double x, double y)
 VertexSet KeyPress(VertexInput& input, VertexInput::Key key, unsigned modifiers)
 {
     return FromSet(input.KeyPress(key, modifiers));
+}
+
+std::string UnknownExceptionText()
+{
+    return kUnknownException;
 }
 
 std::string BoxText(const std::string& message)
@@ -180,4 +186,5 @@ EMSCRIPTEN_BINDINGS(triangle_model)
     function("TriangleState", &State);
     function("ErrorBoxCaption", &ErrorBoxCaption);
     function("ErrorBoxText", &BoxText);
+    function("UnknownExceptionText", &UnknownExceptionText);
 }

@@ -10,6 +10,7 @@
 #include "utf16.h"
 #include "window_procedure.h"
 
+#include "keep_on_screen.h"
 #include "triangle.h"
 
 #include <algorithm>
@@ -90,11 +91,11 @@ RECT Frame(UINT dpi)
     MONITORINFO monitor{sizeof monitor, {}, {}, 0};
     GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
-    const LONG width = frame.right - frame.left;
-    const LONG height = frame.bottom - frame.top;
-    const LONG left = std::max(work.left, std::min(work.left + Scaled(kPosition.x, dpi), work.right - width));
-    const LONG top = std::max(work.top, std::min(work.top + Scaled(kPosition.y, dpi), work.bottom - height));
-    return RECT{left, top, left + width, top + height};
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const ScreenPoint place = PlaceFrameOnScreen(ScreenRect{Scaled(kPosition.x, dpi), Scaled(kPosition.y, dpi), width, height},
+        ScreenRect{work.left, work.top, work.right - work.left, work.bottom - work.top});
+    return RECT{place.x, place.y, place.x + width, place.y + height};
 }
 
 // The menu and its items, without shortcuts or accelerator letters.

@@ -209,14 +209,21 @@ test('the area error is shown in a box, and the page goes on', async () => {
     await context.close();
 });
 
-test('an error from any handler reaches the same box', async () => {
+test('an error from any handler reaches the same box; anything else thrown is an unknown exception', async () => {
     const { context, page } = await site.Open();
-    await page.evaluate(() => setTimeout(() => { throw new Error('Handler failed'); }));
     const box = page.getByRole('alertdialog');
-    await box.waitFor();
-    assert.equal(await box.locator('.message').textContent(), 'Handler failed.');
-    await page.keyboard.press('Enter');
-    assert.ok(await box.isHidden());
+    const Thrown = [
+        ['an error', () => setTimeout(() => { throw new Error('Handler failed'); }), 'Handler failed.'],
+        ['a number', () => setTimeout(() => { throw 42; }), 'Unknown exception.'],
+        ['a rejected promise of a string', () => { Promise.reject('no'); }, 'Unknown exception.'],
+    ];
+    for (const [what, Throw, shown] of Thrown) {
+        await page.evaluate(Throw);
+        await box.waitFor();
+        assert.equal(await box.locator('.message').textContent(), shown, what);
+        await page.keyboard.press('Enter');
+        await box.waitFor({ state: 'hidden' });
+    }
     await context.close();
 });
 
