@@ -14,7 +14,7 @@ copy=$work/elsewhere/triangle
 mkdir -p "$copy"
 (cd "$source" && git ls-files -co --exclude-standard -z | xargs -0 cp --parents -t "$copy")
 # The build's own folder from these very sources, should they have changed since.
-(cd "$source" && cmake --build --preset web >/dev/null)
+cmake --build "$(dirname "$web")" >/dev/null
 # Another checkout's build folder, at another path, with another build's timing.
 (cd "$copy" && cmake --preset web >/dev/null && cmake --build --preset web >/dev/null)
 status=0
