@@ -46,8 +46,22 @@ start_display() {  # WIDTHxHEIGHT
 # openbox on DISPLAY, once it manages the screen.
 start_openbox() {
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    wait_for "openbox" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+    openbox=$!
+    pids+=("$openbox")
+    wait_for "openbox" openbox_managing
+}
+
+# Whether openbox manages the screen; while not, what the root window says, whether
+# openbox still runs, and the end of its log, for the message of a start that never
+# comes.
+openbox_managing() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)
+    case $check in *"window id"*) return 0 ;; esac
+    echo "$check"
+    kill -0 "$openbox" 2>/dev/null || echo "openbox has ended."
+    tail -n 3 "$work/openbox.log" 2>/dev/null
+    return 1
 }
 
 # Fails unless the session's accessibility bus listens inside this test's own runtime
