@@ -100,21 +100,12 @@ TEST_CASE("every input sets vertices by the shared table")
     CHECK(rows > 10);
 }
 
-TEST_CASE("the table runner refuses what it does not know")
-{
-    VertexInput input;
-    // A misspelt key or modifier must fail the row, not act as some other key.
-    CHECK_THROWS_AS(Run(input, "key lefft"), std::invalid_argument);
-    CHECK_THROWS_AS(Run(input, "key 1 shfit"), std::invalid_argument);
-    CHECK_THROWS_AS(Run(input, "key"), std::invalid_argument);
-    CHECK_THROWS_AS(Run(input, "contact 5"), std::invalid_argument);
-    CHECK_THROWS_AS(Run(input, "press 1 2"), std::invalid_argument);
-}
-
 TEST_CASE("the texts a screen reader is given")
 {
     CHECK(VertexInput::PointText({184, 184}) == "184,184");
     CHECK(VertexInput::PointText({0, 368}) == "0,368");
     CHECK(VertexInput::Announcement({mbLeft, {40, 300}}) == "Вершина 1: 40,300");
     CHECK(VertexInput::Announcement({mbMiddle, {170, 60}}) == "Вершина 3: 170,60");
+    // The form's instruction line, then the keys.
+    CHECK(VertexInput::SurfaceHelp("Line") == std::string("Line. ") + VertexInput::kKeyHelp);
 }

@@ -174,9 +174,19 @@ void FormTest::focusAndTabOrder()
 
 void FormTest::backgroundIsPlatformFace()
 {
-    StartedForm f;
-    const QWidget* client = f.form->centralWidget();
-    QCOMPARE(client->palette().color(client->backgroundRole()), QApplication::palette().color(QPalette::Window));
+    // A face colour no default has: the form's bare client area must show it, not a
+    // colour of its own.
+    const QPalette platform = QApplication::palette();
+    QPalette face = platform;
+    face.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
+    QApplication::setPalette(face);
+    {
+        StartedForm f;
+        const QImage client = f.form->centralWidget()->grab().toImage();
+        // Left of the captions, below the surface: no control there.
+        QCOMPARE(client.pixelColor(20, 420), QColor(0x12, 0x34, 0x56));
+    }
+    QApplication::setPalette(platform);
 }
 
 QTEST_MAIN(FormTest)

@@ -1,32 +1,46 @@
 // SPDX-License-Identifier: MIT
-// Seeded stress of the real window (offscreen): many random presses on and off the
-// surface and random menu commands, each result checked against a fresh computation;
+// Seeded stress of the real window (offscreen): the reference table's triangles set by
+// real presses, in random order, between random presses off the surface and random
+// Draw and Clear commands, each perimeter and area checked against the table's texts;
 // and the error box, Draw and Clear repeated, which under LeakSanitizer must leak nothing.
-#include "heron.h"
-#include "number_format.h"
 #include "ui_test_support.h"
+
+#include "../model/fixture_tables.h"
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <random>
+#include <sstream>
 
 using namespace ui_test;
 
 namespace {
 
-// The texts an independent computation gives for the vertices, on the software type.
-std::pair<std::string, std::string> Expected(const TTriangleState& vertices)
-{
-    TTriangleState s = vertices;
-    const std::string perimeter = FormatGeneral(MeasurePerimeter<BoostExtended>(s), ".");
-    MeasurePerimeter<BoostExtended>(s);
-    const std::string area = FormatGeneral(MeasureArea<BoostExtended>(s), ".");
-    return {perimeter, area};
-}
+// A triangle of the reference table: its vertices and the texts the form must show.
+struct Reference {
+    QPoint vertices[3];
+    QString perimeter;
+    QString area;
+};
 
-bool SameVertices(const TTriangleState& a, const TTriangleState& b)
+std::vector<Reference> ReferenceTriangles()
 {
-    return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 && a.X3 == b.X3 && a.Y3 == b.Y3;
+    std::vector<Reference> triangles;
+    for (const fixtures::Row& row : fixtures::ReadTable("triangles.tsv")) {
+        Reference r;
+        std::istringstream coordinates(row.at(0));
+        for (QPoint& vertex : r.vertices) {
+            int x = 0;
+            int y = 0;
+            coordinates >> x >> y;
+            vertex = QPoint(x, y);
+        }
+        r.perimeter = QString::fromStdString(row.at(1));
+        r.area = QString::fromStdString(row.at(2));
+        triangles.push_back(r);
+    }
+    return triangles;
 }
 
 }  // namespace
@@ -44,43 +58,45 @@ void StressTest::randomPressesAndCommands()
 {
     StartedForm f;
     QVERIFY(f.WaitActive());
+    const std::vector<Reference> table = ReferenceTriangles();
+    QVERIFY(table.size() > 1000);
     std::mt19937_64 random(20261222);
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
-    QAction* commands[] = {f.ui().N2, f.ui().N3, f.ui().N4, f.ui().N5};
     QWidget* client = f.form->centralWidget();
     const QRect surface = f.ui().Image1->geometry();
     const QRect boxes = f.ui().Edit1->geometry() | f.ui().Edit2->geometry();  // their own menus are not ours
+    const auto Press = [&](Qt::MouseButton button, QPoint at) {
+        QTest::mouseClick(f.form->windowHandle(), button, modifiers[random() % 4], client->mapTo(f.form.get(), at));
+    };
 
-    TTriangleState shadow;
-    int commandsRun = 0;
-    const int presses = 100000;
-    for (int i = 0; i < presses; ++i) {
-        QPoint p;
-        do
-            p = QPoint(static_cast<int>(random() % client->width()), static_cast<int>(random() % client->height()));
-        while (boxes.contains(p));
-        const int button = static_cast<int>(random() % 3);
-        QTest::mouseClick(f.form->windowHandle(), buttons[button], modifiers[random() % 4], client->mapTo(f.form.get(), p));
-        if (surface.contains(p)) {
-            const QPoint v = p - surface.topLeft();
-            (button == 0 ? shadow.X1 : button == 1 ? shadow.X2 : shadow.X3) = v.x();
-            (button == 0 ? shadow.Y1 : button == 1 ? shadow.Y2 : shadow.Y3) = v.y();
+    const int rounds = 3000;
+    for (int round = 0; round < rounds; ++round) {
+        const Reference& r = table[random() % table.size()];
+        int order[] = {0, 1, 2};
+        std::shuffle(std::begin(order), std::end(order), random);
+        for (const int vertex : order) {
+            // Presses anywhere else on the form set nothing.
+            for (int n = static_cast<int>(random() % 3); n > 0; --n) {
+                QPoint p;
+                do
+                    p = QPoint(static_cast<int>(random() % client->width()), static_cast<int>(random() % client->height()));
+                while (boxes.contains(p) || surface.contains(p));
+                Press(buttons[random() % 3], p);
+            }
+            Press(buttons[vertex], surface.topLeft() + r.vertices[vertex]);
         }
-        if (random() % 10 != 0)
-            continue;
-        const int command = static_cast<int>(random() % 4);
-        commands[command]->trigger();
-        ++commandsRun;
-        if (!SameVertices(TriangleState, shadow))
-            QFAIL(qPrintable(QStringLiteral("vertices differ after press %1").arg(i)));
-        const auto [perimeter, area] = Expected(shadow);
-        if (command == 2 && f.ui().Edit1->text().toStdString() != perimeter)
-            QFAIL(qPrintable(QStringLiteral("press %1: perimeter %2, want %3").arg(i).arg(f.ui().Edit1->text(), QString::fromStdString(perimeter))));
-        if (command == 1 && f.ui().Edit2->text().toStdString() != area)
-            QFAIL(qPrintable(QStringLiteral("press %1: area %2, want %3").arg(i).arg(f.ui().Edit2->text(), QString::fromStdString(area))));
+        // Drawing and clearing change no result.
+        if (random() % 3 == 0)
+            (random() % 2 ? f.ui().N2 : f.ui().N5)->trigger();
+        const bool perimeterFirst = random() % 2;
+        (perimeterFirst ? f.ui().N4 : f.ui().N3)->trigger();
+        (perimeterFirst ? f.ui().N3 : f.ui().N4)->trigger();
+        if (f.ui().Edit1->text() != r.perimeter || f.ui().Edit2->text() != r.area)
+            QFAIL(qPrintable(QStringLiteral("round %1: %2 and %3, want %4 and %5")
+                                 .arg(round)
+                                 .arg(f.ui().Edit1->text(), f.ui().Edit2->text(), r.perimeter, r.area)));
     }
-    QVERIFY(commandsRun > presses / 20);
     QVERIFY(!QApplication::activeModalWidget());
 }
 

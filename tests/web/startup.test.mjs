@@ -210,8 +210,21 @@ test('a model that stalls: the page says it is loading, keeps input, and in the 
     }
 });
 
-test('a quick start shows no loading note', async () => {
-    const { context, page } = await site.Open();
-    assert.ok(await page.locator('#StartupProgress').isHidden());
+test('a quick start shows no loading note at any moment of it', async () => {
+    // Watched from before the page's first script: Stop() hides the note in the end
+    // anyway, so only what happened on the way tells.
+    const context = await site.browser.newContext();
+    await context.addInitScript(() => {
+        self.noteShown = false;
+        new MutationObserver(() => {
+            const note = document.getElementById('StartupProgress');
+            if (note && (!note.hidden || note.textContent !== ''))
+                self.noteShown = true;
+        }).observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
+    });
+    const page = await context.newPage();
+    await page.goto(site.server.url);
+    await page.waitForFunction(() => performance.getEntriesByName('triangle-ready').length > 0);
+    assert.equal(await page.evaluate(() => self.noteShown), false);
     await context.close();
 });

@@ -355,14 +355,19 @@ TEST_CASE("the area's invalid operation is shown in an error box, and the form g
     CHECK(Text(f.form->control(TForm1::Edit2)) == L"27050");
 }
 
-TEST_CASE("activation clears the surface the first time only")
+TEST_CASE("the activation handler clears the surface, and a later activation does not run it again")
 {
+    // The form is activated as it is made (its focus is set before it shows), on a
+    // surface still blank: what that first clear does shows only on a drawing, so the
+    // handler is run on one here, and activation later must not run it again.
     Form f;
     Canvas& canvas = f.form->surface().canvas();
     SetTriangle(40, 300, 300, 300, 170, 60);
-    SendMessageW(f.form->window(), WM_ACTIVATE, WA_ACTIVE, 0);
     SendMessageW(f.form->window(), WM_COMMAND, TForm1::N2, 0);
-    CHECK(canvas.Pixel(100, 300) == kBlack);
+    REQUIRE(canvas.Pixel(100, 300) == kBlack);
+    f.form->FormActivate();
+    CHECK(canvas.Pixel(100, 300) == kWhite);
+    SendMessageW(f.form->window(), WM_COMMAND, TForm1::N2, 0);
     SendMessageW(f.form->window(), WM_ACTIVATE, WA_INACTIVE, 0);
     SendMessageW(f.form->window(), WM_ACTIVATE, WA_ACTIVE, 0);
     CHECK(canvas.Pixel(100, 300) == kBlack);
