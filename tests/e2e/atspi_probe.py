@@ -5,6 +5,8 @@
 #   atspi_probe.py cursor               the name of the surface's child, the pixel the
 #                                       keyboard's cursor stands on
 #   atspi_probe.py text NAME            the text of the edit box named NAME
+#   atspi_probe.py label TEXT           where the label reading TEXT is in its window:
+#                                       "x y"
 #   atspi_probe.py listen EVENTS N      prints, as they come, the names of the sources of
 #                                       N events of the kind a reader presents: "shown"
 #                                       notifications, or "focus" on the surface's child;
@@ -58,6 +60,12 @@ def main():
         if box is None:
             return 1
         print(box.get_text(0, box.get_character_count()))
+    elif command == "label":
+        label = find(app, Atspi.Role.LABEL, sys.argv[2])
+        if label is None:
+            return 1
+        at = label.get_position(Atspi.CoordType.WINDOW)
+        print(at.x, at.y)
     elif command == "listen":
         kind, count = sys.argv[2], int(sys.argv[3])
         loop = GLib.MainLoop()
