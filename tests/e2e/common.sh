@@ -33,6 +33,9 @@ start_xvfb() {  # WIDTHxHEIGHT
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     wait_for "the X server" test -s "$work/display"
+    # Only then a client is sure of its connection: a window manager that tries sooner
+    # on a loaded machine can be told the display cannot be opened, and ends.
+    wait_for "the X server to take a client" xprop -display "$(xvfb_display)" -root -len 0 _NET_SUPPORTING_WM_CHECK
 }
 xvfb_display() { echo ":$(cat "$work/display")"; }
 
@@ -45,21 +48,27 @@ start_display() {  # WIDTHxHEIGHT
 
 # openbox on DISPLAY, once it manages the screen.
 start_openbox() {
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    run_openbox
+    wait_for "openbox" openbox_managing
+}
+run_openbox() {
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
     openbox=$!
     pids+=("$openbox")
-    wait_for "openbox" openbox_managing
 }
 
 # Whether openbox manages the screen; while not, what the root window says, whether
-# openbox still runs, and the end of its log, for the message of a start that never
-# comes.
+# openbox still runs (one that has ended, as when it could not open the display, is
+# started again) and the end of its log, for the message of a start that never comes.
 openbox_managing() {
     local check
     check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)
     case $check in *"window id"*) return 0 ;; esac
     echo "$check"
-    kill -0 "$openbox" 2>/dev/null || echo "openbox has ended."
+    if ! kill -0 "$openbox" 2>/dev/null; then
+        echo "openbox had ended; started again."
+        run_openbox
+    fi
     tail -n 3 "$work/openbox.log" 2>/dev/null
     return 1
 }

@@ -20,10 +20,7 @@ fail() { echo "FAIL: $*" >&2; [ -n "$shots" ] && import -window root "$shots/key
 start_xvfb 800x700
 DISPLAY=$(xvfb_display)
 export DISPLAY
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for "openbox" wm_running
+start_openbox
 # The bridge to AT-SPI, as when a screen reader runs.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/program.log" &
 app=$!

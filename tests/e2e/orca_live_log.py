@@ -9,6 +9,7 @@ import builtins
 import os
 import runpy
 import sys
+import types
 
 log = os.path.abspath(sys.argv[1])
 open_as_usual = builtins.open
@@ -21,5 +22,9 @@ def open_line_buffered(file, mode="r", *args, **kwargs):
 
 
 builtins.open = open_line_buffered
+# Orca will not start while another process of this user is named "orca", and it names
+# itself so: two tests, or two runs of the suite, side by side would refuse each other.
+# Each test's Orca keeps the interpreter's name.
+sys.modules["setproctitle"] = types.SimpleNamespace(setproctitle=lambda name: None)
 sys.argv = ["orca", f"--debug-file={log}"] + sys.argv[2:]
 runpy.run_path("/usr/bin/orca", run_name="__main__")

@@ -62,7 +62,13 @@ check_mode() {  # switches... -- HIVE FOLDER START_MENU
     wine "$program" "${arguments[@]}"
     wineserver -w
     # The uninstaller runs from a copy of itself, which removes the folder once done.
-    gone() { [ ! -e "$folder" ] && [ ! -e "$shortcut" ] && ! entry DisplayName >/dev/null; }
+    gone() {
+        local left=()
+        [ ! -e "$folder" ] || left+=("the folder: $(find "$folder" -mindepth 1 -printf '%P ' 2>/dev/null)")
+        [ ! -e "$shortcut" ] || left+=("the shortcut")
+        ! entry DisplayName >/dev/null || left+=("the uninstall entry")
+        [ ${#left[@]} -eq 0 ] || { echo "still there: ${left[*]}"; return 1; }
+    }
     wait_for "nothing left after ${switches[*]}" gone
     echo "installer ${switches[*]}: installed in $folder, started, and removed by '$quiet', leaving nothing"
 }
