@@ -27,6 +27,18 @@ wait_for() {  # what command...
     fail "timed out after 2 minutes waiting for $what; the last try said: $(tail -c 400 "$work/wait_for.out" | tr '\n' ' ')"
 }
 
+# Waits until a shown window's title matches the pattern, then sets wid to it. Polled:
+# xdotool's own --sync search ends with an X error when a window goes while it walks
+# the tree, as a browser's do as it starts.
+wait_for_window() {  # title-pattern
+    wait_for "a window titled '$1'" window_titled "$1"
+    window_titled "$1"
+}
+window_titled() {
+    wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$wid" ]
+}
+
 # Starts a private Xvfb of the given size and prints its display name.
 start_xvfb() {  # WIDTHxHEIGHT
     rm -f "$work/display"

@@ -25,7 +25,7 @@ start_openbox
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/program.log" &
 app=$!
 pids+=("$app")
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Треугольник$' | head -n 1) || fail "no window appeared"
+wait_for_window '^Треугольник$'
 check_private_accessibility_bus
 
 # Where the surface is on the screen: the client's position, below the menu bar.

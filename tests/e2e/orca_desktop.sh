@@ -20,7 +20,7 @@ check_private_accessibility_bus
 
 "$program" 2>"$work/program.log" &
 pids+=($!)
-wid=$(timeout 120 xdotool search --sync --onlyvisible --name '^Треугольник$' | head -n 1) || fail "no window appeared"
+wait_for_window '^Треугольник$'
 xdotool windowactivate --sync "$wid"
 wait_said 0 "Треугольник frame"
 

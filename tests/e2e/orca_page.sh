@@ -34,7 +34,7 @@ end_browser() {
     for _ in $(seq 100); do pgrep -g "$browser" >/dev/null || break; sleep 0.1; done
 }
 trap 'end_browser; stop_processes; rm -rf "$work"' EXIT
-wid=$(timeout 120 xdotool search --sync --onlyvisible --name '^Треугольник' | head -n 1) || fail "no window appeared"
+wait_for_window '^Треугольник'
 xdotool windowactivate --sync "$wid"
 # Focus starts in the perimeter box, which Orca reads once the page is there.
 wait_said 0 "Периметр"

@@ -26,7 +26,7 @@ export LC_ALL=C.UTF-8
 app=$!
 pids+=("$app")
 
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Треугольник$' | head -n 1) || fail "no window appeared"
+wait_for_window '^Треугольник$'
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 menu=$((HEIGHT - 470))
 [ "$WIDTH" -eq 386 ] || fail "window width $WIDTH, want 386"
@@ -144,7 +144,7 @@ kill "$app"; wait "$app" 2>/dev/null || true
 QT_SCALE_FACTOR=1.5 "$program" 2>>"$work/program.log" &
 app=$!
 pids+=("$app")
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Треугольник$' | head -n 1) || fail "no window at scale 1.5"
+wait_for_window '^Треугольник$'
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 menu=$((HEIGHT - 705))  # the client area is 470 x 1.5 device pixels high
 client_x=$X
