@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+//# allFunctionsCalledOnLoad
 // A bitmap and the drawing settings that outlive each command: pen, brush, font and
 // pen position. Lines are rasterised here, aliased, straight into the backing store:
 // the canvas's own strokes are anti-aliased, and every pixel of a line must be either

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+//# allFunctionsCalledOnLoad
 // The application's error handler: an error that leaves a handler is shown in a modal
 // box with its message and an OK button, and the page goes on. The caption and the
 // message's form are the model's, as in every front end.

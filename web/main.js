@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
+//# allFunctionsCalledOnLoad
 // The program's start, once the modules are here: the model, whose compilation the
 // start-up script began as the page was parsed, is instantiated, the form is wired and
 // activated, and what the user did meanwhile is handled. Nothing else stands before
 // the form's first answer: the user's decimal separator is worked out once the
 // browser's number formats, started by the start-up on another thread, are warm, or
-// when a number is written, if that comes first.
+// when a number is written, if that comes first. Each module of this start, like the
+// model's loader, opens with the hint that all its functions run on load, so that an
+// engine that knows it compiles them while they stream in, off the page's thread.
 import { InstallErrorHandler } from './error_report.js';
 import { LoadModel } from './model.js';
 import { TForm1 } from './unit1.js';

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+//# allFunctionsCalledOnLoad
 // The menu bar with its one drop-down menu, as an ARIA menu bar. It opens on a click or
 // from the keyboard (Enter, Space, Down, Up) and closes on a choice, on Escape, on Tab
 // or on a press anywhere else; focus then goes back where it was. Items have no

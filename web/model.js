@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+//# allFunctionsCalledOnLoad
 // Loads the triangle model, compiled to WebAssembly, and offers its functions. A page
 // has one model, as the program has one triangle: every call gets the same instance.
 // A failed measurement is thrown as an Error with the model's message, as the desktop

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+//# allFunctionsCalledOnLoad
 // The drawing surface: a fixed 369 x 369 canvas shown one to one at the device pixel
 // ratio (times the form's scale on a screen narrower than the form), following the
 // ratio when the page is zoomed, resized or moved to another screen. It reports every

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+//# allFunctionsCalledOnLoad
 // The main form: its controls as the page's markup declares them, and one handler per
 // event, which calls the triangle model and the drawing commands and writes the result
 // boxes; the model draws on the surface's canvas. Errors leave the handlers for the application's error handler.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+//# allFunctionsCalledOnLoad
 // The decimal separator of the user's language, as the browser writes numbers in it.
 // A list may hold what is no language tag at all (WebKit reports ["C"] under LANG=C):
 // such entries are skipped, and with none left the separator is the point.
