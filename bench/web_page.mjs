@@ -8,7 +8,8 @@
 //   paint, which already shows the surface white; to the first frame after the model is
 //   loaded, the form wired and the surface cleared; and to the first answer: with the
 //   three presses and the perimeter command (by its keys) given by real input as soon
-//   as the browser reports the first paint, until the right perimeter is in its box;
+//   as the browser reports the first paint, until the right perimeter is in its box,
+//   beside the time the bare page takes to receive and handle the same input;
 // - each menu command from its click to the changed box or pixels, in batches.
 //
 // usage: node bench/web_page.mjs [WEB_DIR] [LOADS]   (after cmake --workflow --preset web)
@@ -82,13 +83,25 @@ const kMarkAnswer = () => {
     });
 };
 
-// From navigation to the typical triangle's perimeter in its box, with every input
-// sent at once when the browser reports the first paint: the three presses, then
-// Shift+Tab to the menu, Enter, Down, Down, Enter. The surface's place is the form's.
-async function FirstAnswer(browser, url) {
+// Marks the moment the last of the typical use's keys has been handled, on a page with
+// no script of its own.
+const kMarkInputsHandled = () => {
+    let keys = 0;
+    addEventListener('keyup', (event) => {
+        if (event.isTrusted && ++keys === 5)
+            performance.mark('triangle-answer');
+    });
+};
+
+// From navigation to the mark, with every input of the typical use sent at once when
+// the browser reports the first paint: the three presses, then Shift+Tab to the menu,
+// Enter, Down, Down, Enter. The surface's place is the form's. On the app the mark is
+// the right perimeter in its box; on the bare page, which cannot answer, the inputs
+// handled: what the browser and the benchmark's own driver take.
+async function FirstAnswer(browser, url, Mark = kMarkAnswer) {
     const context = await browser.newContext();
     const page = await context.newPage();
-    await page.addInitScript(kMarkAnswer);
+    await page.addInitScript(Mark);
     const cdp = await context.newCDPSession(page);
     await cdp.send('Page.enable');
     await cdp.send('Page.setLifecycleEventsEnabled', { enabled: true });
@@ -148,12 +161,14 @@ try {
     const firstPaint = [];
     const answer = [];
     const bareFirstPaint = [];
+    const bareInputs = [];
     for (let i = 0; i < loads; ++i) {
         bareFirstPaint.push(await BareFirstPaint(browser, server.url));
         const [paint, painted] = await WiredForm(browser, server.url);
         firstPaint.push(paint);
         ready.push(painted);
         answer.push(await FirstAnswer(browser, server.url));
+        bareInputs.push(await FirstAnswer(browser, `${server.url}bare.html`, kMarkInputsHandled));
     }
     const Line = (what, values, goal = '') => console.log(`${what.padEnd(40)} ${Median(values).toFixed(1).padStart(6)} ms (${Math.min(...values).toFixed(1)}, ${Math.max(...values).toFixed(1)})${goal}`);
     console.log(`\nload, median of ${loads} (min, max):`);
@@ -162,6 +177,7 @@ try {
     Line('model loaded, form wired, painted', ready);
     const ratio = Median(answer) / Median(bareFirstPaint);
     Line('first answer: the perimeter in its box', answer, `; ${ratio.toFixed(2)}x the bare page's first paint, goal 1.5x`);
+    Line('bare page: the same input handled', bareInputs, `; ${(Median(bareInputs) / Median(bareFirstPaint)).toFixed(2)}x its first paint`);
 
     // Commands: the typical triangle, then each item clicked in batches.
     const context = await browser.newContext();
