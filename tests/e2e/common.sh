@@ -30,9 +30,9 @@ wait_for() {  # what command...
 # Waits until a shown window's title matches the pattern, then sets wid to it. Polled:
 # xdotool's own --sync search ends with an X error when a window goes while it walks
 # the tree, as a browser's do as it starts.
+# wait_for runs its command in this shell, so the try that succeeds has set wid.
 wait_for_window() {  # title-pattern
     wait_for "a window titled '$1'" window_titled "$1"
-    window_titled "$1"
 }
 window_titled() {
     wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
@@ -58,30 +58,45 @@ start_display() {  # WIDTHxHEIGHT
     export DISPLAY
 }
 
-# openbox on DISPLAY, once it manages the screen.
-start_openbox() {
-    run_openbox
-    wait_for "openbox" openbox_managing
+# A window manager on DISPLAY, once it manages the screen: openbox, which says so on
+# the root window, or twm, which says nothing but makes its own (unmapped) windows once
+# it holds the root.
+start_openbox() { start_window_manager openbox; }
+start_window_manager() {  # openbox | twm
+    manager=$1
+    run_window_manager
+    wait_for "$manager" window_manager_running
 }
-run_openbox() {
-    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-    openbox=$!
-    pids+=("$openbox")
+run_window_manager() {
+    case $manager in
+    openbox) openbox --sm-disable >>"$work/$manager.log" 2>&1 & ;;
+    twm) twm >>"$work/$manager.log" 2>&1 & ;;
+    *) fail "no such window manager: $manager" ;;
+    esac
+    manager_pid=$!
+    pids+=("$manager_pid")
 }
 
-# Whether openbox manages the screen; while not, what the root window says, whether
-# openbox still runs (one that has ended, as when it could not open the display, is
+# Whether the window manager manages the screen; while not, what the root window says,
+# whether it still runs (one that has ended, as when it could not open the display, is
 # started again) and the end of its log, for the message of a start that never comes.
-openbox_managing() {
+window_manager_running() {
     local check
-    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)
-    case $check in *"window id"*) return 0 ;; esac
+    case $manager in
+    openbox)
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)
+        case $check in *"window id"*) return 0 ;; esac ;;
+    twm)
+        check=$(xwininfo -root -children 2>&1)
+        grep -q '^ *0x' <<<"$check" && return 0
+        check=$(tail -n 2 <<<"$check") ;;
+    esac
     echo "$check"
-    if ! kill -0 "$openbox" 2>/dev/null; then
-        echo "openbox had ended; started again."
-        run_openbox
+    if ! kill -0 "$manager_pid" 2>/dev/null; then
+        echo "$manager had ended; started again."
+        run_window_manager
     fi
-    tail -n 3 "$work/openbox.log" 2>/dev/null
+    tail -n 3 "$work/$manager.log" 2>/dev/null
     return 1
 }
 

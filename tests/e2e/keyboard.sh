@@ -17,9 +17,7 @@ atspi_probe=$(dirname "$0")/atspi_probe.py
 probe() { /usr/bin/python3 "$atspi_probe" "$@"; }
 fail() { echo "FAIL: $*" >&2; [ -n "$shots" ] && import -window root "$shots/keyboard-failure.png" 2>/dev/null; cat "$work/program.log" >&2 2>/dev/null; exit 1; }
 
-start_xvfb 800x700
-DISPLAY=$(xvfb_display)
-export DISPLAY
+start_display 800x700
 start_openbox
 # The bridge to AT-SPI, as when a screen reader runs.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/program.log" &

@@ -50,32 +50,14 @@ frame_moved_least() {  # screen-width screen-height scale
 frame_at() { frame_geometry && [ "$FX" -eq "$1" ] && [ "$FY" -eq "$2" ]; }
 # Taller than the screen: the title bar at the top edge, and across, the whole frame.
 frame_on_top() { frame_geometry && [ "$FY" -eq 0 ] && [ "$FX" -ge 0 ] && [ $((FX + FW)) -le "$1" ]; }
-# openbox says it runs on the root; twm says nothing, but makes its own (unmapped)
-# windows once it holds the root.
-wm_running() {
-    case $1 in
-        openbox) xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ;;
-        twm) [ "$(xwininfo -root -children | grep -c '^ *0x')" -gt 0 ] ;;
-    esac
-}
-# xdotool's own --sync gives up on the X errors of a window manager busy framing windows.
-find_window() { wid=$(xdotool search --onlyvisible --name '^Треугольник$' 2>/dev/null | head -n 1); [ -n "$wid" ]; }
-
 # usage: check WM SCREEN_W SCREEN_H SCALE EXPECT (designed | moved | top)
 check() {
     local wm=$1 sw=$2 sh=$3 scale=$4 expect=$5
-    start_xvfb "${sw}x${sh}"
-    DISPLAY=$(xvfb_display)
-    export DISPLAY
-    case $wm in
-        openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-        twm) twm >"$work/wm.log" 2>&1 & ;;
-    esac
-    pids+=($!)
-    wait_for "$wm" wm_running "$wm"
+    start_display "${sw}x${sh}"
+    start_window_manager "$wm"
     QT_SCALE_FACTOR=$scale "$program" 2>"$work/program.log" &
     pids+=($!)
-    wait_for "the window under $wm at ${sw}x${sh} scale $scale" find_window
+    wait_for_window '^Треугольник$'
     case $expect in
         designed) wait_for "the frame at 192,124" frame_at 192 124 ;;
         moved) wait_for "the frame inside ${sw}x${sh}, moved no further than it must" frame_moved_least "$sw" "$sh" "$scale" ;;

@@ -36,8 +36,7 @@ WAYLAND_DISPLAY=triangle-test DISPLAY=$inner XDG_SESSION_TYPE=wayland "$program"
 app=$!
 pids+=("$app")
 # Through XWayland the window is an X11 window there; natively it would not be.
-find_window() { wid=$(DISPLAY=$inner xdotool search --onlyvisible --name '^Треугольник$' 2>/dev/null | head -n 1); [ -n "$wid" ]; }
-wait_for "the window on XWayland" find_window
+DISPLAY=$inner wait_for_window '^Треугольник$'
 menu=$(( $(DISPLAY=$inner xdotool getwindowgeometry --shell "$wid" | sed -n 's/^HEIGHT=//p') - 470 ))
 
 outer_pixel() { DISPLAY=$outer import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
