@@ -2,27 +2,37 @@
 # SPDX-License-Identifier: MIT
 # The program as a person uses it, on a real X server: press the three buttons on the
 # surface, choose the four commands from the menu by clicking, read the boxes through
-# the clipboard and look at the screen. Starts its own Xvfb; every wait polls with a
-# generous bound.
+# the clipboard and look at the screen, in the user's locale, whose decimal separator
+# the results carry: a comma under ru_RU, a point under de_CH and C. Starts its own
+# Xvfb; every wait polls with a generous bound.
 #
-# usage: typical_use.sh PROGRAM DESKTOP_ENTRY [SCREENSHOT_DIR]
+# usage: typical_use.sh PROGRAM DESKTOP_ENTRY LOCALE [SCREENSHOT_DIR]
 set -euo pipefail
 # shellcheck source=tests/e2e/common.sh
 source "$(dirname "$0")/common.sh"
 
 program=$1
 entry=$2
-shots=${3:-}
+locale=$3
+shots=${4:-}
+case $locale in
+ru_RU.*) point="," ;;
+de_CH.* | C.*) point="." ;;
+*) echo "FAIL: no decimal separator known for $locale" >&2; exit 1 ;;
+esac
+if ! locale -a | grep -qix "${locale%.UTF-8}.utf8"; then
+    echo "FAIL: the locale $locale is not installed here; ./tools/setup-deps test makes it" >&2
+    exit 1
+fi
 
 fail() { echo "FAIL: $*" >&2; [ -n "$shots" ] && import -window root "$shots/failure.png" 2>/dev/null; exit 1; }
 
 
-start_xvfb 800x700
-DISPLAY=$(xvfb_display)
-export DISPLAY
-export LC_ALL=C.UTF-8
+start_display 800x700
+# Only the program runs in the locale, which the C library here may lack: the tools that
+# read the window match its Cyrillic title in C.UTF-8.
 
-"$program" 2>"$work/program.log" &
+LANG=$locale LC_ALL=$locale "$program" 2>"$work/program.log" &
 app=$!
 pids+=("$app")
 
@@ -126,7 +136,7 @@ surface_is 170 200 "#FFFFFF" || fail "inside not white"
 [ -n "$shots" ] && import -window root "$shots/typical_use.png"
 
 choose 2   # Периметр
-wait_for "the perimeter" box_is 408 "805.893762558247"
+wait_for "the perimeter" box_is 408 "805${point}893762558247"
 choose 1   # Площадь
 wait_for "the area" box_is 440 "31200"
 [ -n "$shots" ] && import -window root "$shots/results.png"
@@ -134,14 +144,14 @@ wait_for "the area" box_is 440 "31200"
 choose 3   # Очистить
 wait_for "the cleared surface" surface_is 170 300 "#FFFFFF"
 surface_is 105 180 "#FFFFFF" || fail "clear left a side"
-box_is 408 "805.893762558247" || fail "clear changed the perimeter box"
+box_is 408 "805${point}893762558247" || fail "clear changed the perimeter box"
 
 kill -0 "$app" || fail "the program exited"
 
 # At a scale of 1.5 the surface's last device pixel, 553, still belongs to it: the press
 # there is vertex 368,368. The other two vertices stay at 0,0.
 kill "$app"; wait "$app" 2>/dev/null || true
-QT_SCALE_FACTOR=1.5 "$program" 2>>"$work/program.log" &
+LANG=$locale LC_ALL=$locale QT_SCALE_FACTOR=1.5 "$program" 2>>"$work/program.log" &
 app=$!
 pids+=("$app")
 wait_for_window '^Треугольник$'
@@ -154,6 +164,6 @@ surface_y=$((client_y + 12))
 wait_for "the white surface at scale 1.5" surface_is 276 276 "#FFFFFF"
 xdotool mousemove $((surface_x + 553)) $((surface_y + 553)) click 1
 choose 2   # Периметр
-wait_for "the perimeter of the far corner" box_is 612 "1040.8611819066"
+wait_for "the perimeter of the far corner" box_is 612 "1040${point}8611819066"
 
-echo "end-to-end: typical use passed"
+echo "end-to-end: typical use under $locale passed"
