@@ -105,14 +105,24 @@ void StressTest::errorBoxRepeated()
     StartedForm f;
     QVERIFY(f.WaitActive());
     SetTriangle(0, 0, 46340, 0, 65536, 1);  // far off the surface: a negative radicand
+    f.ui().N4->trigger();
     f.ui().Edit2->setText(QStringLiteral("kept"));
+    const QString perimeter = f.ui().Edit1->text();
     const int rounds = 1000;
-    for (int i = 0; i < rounds; ++i) {
+    for (int round = 0; round < rounds; ++round) {
+        const TTriangleState before = TriangleState;
         const CaughtBox box = CatchMessageBox([&] { f.ui().N3->trigger(); });
-        if (!box.seen || box.text != QStringLiteral("Invalid floating point operation."))
-            QFAIL(qPrintable(QStringLiteral("round %1: no error box").arg(i)));
+        // Each failure shows its box, keeps the box's old text and leaves the form as
+        // it was: only the half perimeter, stored before the failure, is written.
+        TTriangleState expected = before;
+        expected.HalfPerimeter = TriangleState.HalfPerimeter;
+        if (!box.seen || box.text != QStringLiteral("Invalid floating point operation.") || f.ui().Edit2->text() != QStringLiteral("kept")
+            || f.ui().Edit1->text() != perimeter || !SameState(TriangleState, expected) || QApplication::activeModalWidget())
+            QFAIL(qPrintable(QStringLiteral("round %1: box %2 '%3', boxes '%4' and '%5'")
+                                 .arg(round)
+                                 .arg(box.seen)
+                                 .arg(box.text, f.ui().Edit1->text(), f.ui().Edit2->text())));
     }
-    QCOMPARE(f.ui().Edit2->text(), QStringLiteral("kept"));
 }
 
 void StressTest::drawAndClearRepeated()
@@ -120,12 +130,30 @@ void StressTest::drawAndClearRepeated()
     StartedForm f;
     QVERIFY(f.WaitActive());
     SetTriangle(40, 300, 300, 300, 170, 60);
-    for (int i = 0; i < 1000; ++i) {
+    QImage white(f.surface().size(), f.surface().format());
+    white.fill(Qt::white);
+    for (int round = 0; round < 1000; ++round) {
+        // Each Draw puts the outline back, 3 pixels wide across the base; each Clear
+        // leaves not one pixel of it.
         f.ui().N2->trigger();
+        QCoreApplication::processEvents();
+        const QImage& drawn = f.surface();
+        const bool outline = IsWhite(drawn, 100, 297) && IsBlack(drawn, 100, 299) && IsBlack(drawn, 100, 300) && IsBlack(drawn, 100, 301)
+            && IsWhite(drawn, 100, 303) && IsBlack(drawn, 105, 180) && IsBlack(drawn, 235, 180);
+        if (!outline)
+            QFAIL(qPrintable(QStringLiteral("round %1: Draw did not draw the 3-pixel outline").arg(round)));
         f.ui().N5->trigger();
         QCoreApplication::processEvents();
+        if (f.surface() != white) {
+            const QRect ink = InkBounds(f.surface());
+            QFAIL(qPrintable(QStringLiteral("round %1: Clear left ink at %2,%3, %4 x %5")
+                                 .arg(round)
+                                 .arg(ink.x())
+                                 .arg(ink.y())
+                                 .arg(ink.width())
+                                 .arg(ink.height())));
+        }
     }
-    QVERIFY(AllWhite(f.surface()));
 }
 
 QTEST_MAIN(StressTest)
