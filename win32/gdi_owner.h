@@ -2,8 +2,7 @@
 // Owners of GDI objects: a GdiObject deletes the pen, brush, font or bitmap it holds
 // when it goes; a Selection puts back, when it goes, what its object displaced from a
 // device context. Every object the program creates is held by one, so that none is
-// left selected or undeleted on any path. Live counts the owners holding an object,
-// for the tests where the system does not count a process's GDI objects (wine).
+// left selected or undeleted on any path.
 #pragma once
 
 #include <windows.h>
@@ -17,8 +16,6 @@ public:
     explicit GdiObject(Handle handle)
         : handle_(handle)
     {
-        if (handle_)
-            ++live;
     }
     ~GdiObject() { reset(); }
     GdiObject(GdiObject&& other) noexcept
@@ -42,12 +39,9 @@ public:
     {
         if (handle_) {
             DeleteObject(handle_);
-            --live;
             handle_ = nullptr;
         }
     }
-
-    static inline int live = 0;
 
 private:
     Handle handle_ = nullptr;
@@ -57,12 +51,6 @@ using Pen = GdiObject<HPEN>;
 using Brush = GdiObject<HBRUSH>;
 using Font = GdiObject<HFONT>;
 using Bitmap = GdiObject<HBITMAP>;
-
-// The number of GDI objects the program's owners hold, of every kind.
-inline int LiveGdiObjects()
-{
-    return Pen::live + Brush::live + Font::live + Bitmap::live;
-}
 
 // A memory device context, deleted when it goes.
 class MemoryDc {

@@ -1,7 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Runs a Windows program under wine on a private Xvfb, with a wine prefix of the test's
-# own (made here, then removed).
+# Runs a Windows program under wine on a private Xvfb managed by openbox, with a wine
+# prefix of the test's own (made here, then removed). Without a window manager wine
+# waits up to two seconds, each time a window is hidden, for a WM_STATE that never
+# comes.
 #
 # usage: under_wine.sh PROGRAM [ARGUMENT...]
 set -euo pipefail
@@ -11,4 +13,5 @@ source "$(dirname "$0")/../e2e/common.sh"
 source "$(dirname "$0")/wine.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 start_wine 1280x1024
+start_openbox
 wine "$@"

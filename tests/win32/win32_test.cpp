@@ -5,6 +5,7 @@
 // Enter and Escape, mouse messages without a move, the accessible object after its
 // window, what the system may refuse, and the GDI objects every operation leaves.
 #include "canvas.h"
+#include "held_gdi_objects.h"
 #include "drawing_commands.h"
 #include "surface.h"
 #include "surface_accessible.h"
@@ -107,10 +108,20 @@ struct Form {
     Form()
     {
         TriangleState = TTriangleState{};
+        form = Make(SW_SHOWNOACTIVATE);
+        REQUIRE(form);
+    }
+    // One made by the test itself, with Make.
+    explicit Form(TForm1* made)
+        : form(made)
+    {
+        REQUIRE(form);
+    }
+    static TForm1* Make(int show)
+    {
         static const bool registered = (TForm1::Register(GetModuleHandleW(nullptr)), true);
         (void)registered;
-        form = TForm1::Create(GetModuleHandleW(nullptr), SW_SHOWNOACTIVATE);
-        REQUIRE(form);
+        return TForm1::Create(GetModuleHandleW(nullptr), show);
     }
     ~Form()
     {
@@ -183,11 +194,13 @@ TEST_CASE("Draw with no vertex set writes the labels at the top-left corner")
     Canvas canvas(Surface::kSize, Surface::kSize, 1.0);
     ClearSurface(canvas);
     DrawTriangle(canvas);
-    bool ink = false;
+    // The label's own ink: right of the pen's 3-pixel dot at the corner, inside the box
+    // of "0,0".
+    int ink = 0;
     for (int y = 0; y < 14; ++y)
-        for (int x = 0; x < 20; ++x)
-            ink = ink || canvas.Pixel(x, y) != kWhite;
-    CHECK(ink);
+        for (int x = 3; x < 20; ++x)
+            ink += canvas.Pixel(x, y) != kWhite;
+    CHECK(ink > 0);
     CHECK(canvas.Pixel(200, 200) == kWhite);
 }
 
@@ -355,22 +368,56 @@ TEST_CASE("the area's invalid operation is shown in an error box, and the form g
     CHECK(Text(f.form->control(TForm1::Edit2)) == L"27050");
 }
 
-TEST_CASE("the activation handler clears the surface, and a later activation does not run it again")
+namespace {
+
+// Draws the triangle on the form's surface as the form is activated, just before the
+// activation reaches it: a CBT hook runs before the window manager's activation sends
+// WM_ACTIVATE.
+HHOOK drawingHook = nullptr;
+LRESULT CALLBACK DrawBeforeActivation(int code, WPARAM wParam, LPARAM lParam)
 {
-    // The form is activated as it is made (its focus is set before it shows), on a
-    // surface still blank: what that first clear does shows only on a drawing, so the
-    // handler is run on one here, and activation later must not run it again.
-    Form f;
-    Canvas& canvas = f.form->surface().canvas();
+    if (code == HCBT_ACTIVATE) {
+        wchar_t name[64] = {};
+        GetClassNameW(reinterpret_cast<HWND>(wParam), name, 64);
+        if (std::wstring(name) == TForm1::kClassName) {
+            auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(reinterpret_cast<HWND>(wParam), GWLP_USERDATA));
+            if (form)
+                DrawTriangle(form->surface().canvas());
+        }
+    }
+    return CallNextHookEx(drawingHook, code, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_CASE("the form's first activation clears the surface, and a later activation does not clear it again")
+{
+    // The first activation comes as the form is made, on a surface still blank: the
+    // hook draws on it first, so that the clear shows.
+    TriangleState = TTriangleState{};
     SetTriangle(40, 300, 300, 300, 170, 60);
+    drawingHook = SetWindowsHookExW(WH_CBT, DrawBeforeActivation, nullptr, GetCurrentThreadId());
+    REQUIRE(drawingHook);
+    TForm1* made = Form::Make(SW_SHOW);
+    UnhookWindowsHookEx(drawingHook);
+    Form f(made);
+    Canvas& canvas = f.form->surface().canvas();
+    CHECK(GetActiveWindow() == f.form->window());
+    CHECK(canvas.Pixel(100, 300) == kWhite);
+    CHECK(canvas.Pixel(105, 180) == kWhite);
+
+    // Away to another window and back: the drawing stays.
     SendMessageW(f.form->window(), WM_COMMAND, TForm1::N2, 0);
     REQUIRE(canvas.Pixel(100, 300) == kBlack);
-    f.form->FormActivate();
-    CHECK(canvas.Pixel(100, 300) == kWhite);
-    SendMessageW(f.form->window(), WM_COMMAND, TForm1::N2, 0);
-    SendMessageW(f.form->window(), WM_ACTIVATE, WA_INACTIVE, 0);
-    SendMessageW(f.form->window(), WM_ACTIVATE, WA_ACTIVE, 0);
+    HWND other = CreateWindowExW(0, L"STATIC", L"another window", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+        GetModuleHandleW(nullptr), nullptr);
+    REQUIRE(other);
+    SetActiveWindow(other);
+    REQUIRE(GetActiveWindow() == other);
+    SetActiveWindow(f.form->window());
+    REQUIRE(GetActiveWindow() == f.form->window());
     CHECK(canvas.Pixel(100, 300) == kBlack);
+    DestroyWindow(other);
 }
 
 namespace {
@@ -622,13 +669,20 @@ TEST_CASE("drawing, clearing and changes of density a thousand times leave no GD
         UpdateWindow(f.form->surface().window());
     };
     Round();
+    // Counted from here by the test's own hook: what the program's code makes and has
+    // not freed, held by an owner of its own or not.
+    const HeldGdiObjects held;
+    REQUIRE(held.hooked() > 0);
+    Round();
+    const std::size_t heldBefore = held.count();
+    // The fonts of the density last set, at least, are held: the hook sees the calls.
+    REQUIRE(heldBefore > 0);
     const DWORD systemBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    const int ownedBefore = LiveGdiObjects();
     for (int i = 0; i < 1000; ++i)
         Round();
-    CHECK(LiveGdiObjects() == ownedBefore);
-    // Where the system counts them (wine reports 0).
+    CHECK(held.count() == heldBefore);
+    // Where the system counts them too (wine reports 0).
     if (systemBefore != 0)
         CHECK(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS) == systemBefore);
-    MESSAGE("GDI objects counted by the system: ", systemBefore, "; held by the program's owners: ", ownedBefore);
+    MESSAGE("GDI objects counted by the system: ", systemBefore, "; made by the program and held: ", heldBefore);
 }

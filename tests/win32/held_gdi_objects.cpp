@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+#include "held_gdi_objects.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <set>
+#include <tuple>
+
+namespace {
+
+std::set<void*>& Held()
+{
+    static std::set<void*> held;
+    return held;
+}
+
+// A creating call: what it returns is held until a freeing call takes it.
+template <int N, class F>
+struct Making;
+template <int N, class R, class... A>
+struct Making<N, R(A...)> {
+    static inline R (*real)(A...) = nullptr;
+    static R Call(A... arguments)
+    {
+        const R made = real(arguments...);
+        if (made)
+            Held().insert(reinterpret_cast<void*>(made));
+        return made;
+    }
+};
+
+// A freeing call, whose argument I is the handle it frees.
+template <int N, class F, std::size_t I>
+struct Freeing;
+template <int N, class R, std::size_t I, class... A>
+struct Freeing<N, R(A...), I> {
+    static inline R (*real)(A...) = nullptr;
+    static R Call(A... arguments)
+    {
+        void* handle = reinterpret_cast<void*>(std::get<I>(std::tuple<A...>(arguments...)));
+        const R freed = real(arguments...);
+        if (freed)
+            Held().erase(handle);
+        return freed;
+    }
+};
+
+// The executable's import slot of dll!name, or null where it imports no such call.
+void** ImportSlot(const char* dll, const char* name)
+{
+    auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (!imports.VirtualAddress)
+        return nullptr;
+    for (auto* module = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); module->Name; ++module) {
+        if (_stricmp(reinterpret_cast<const char*>(base + module->Name), dll) != 0)
+            continue;
+        auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + (module->OriginalFirstThunk ? module->OriginalFirstThunk : module->FirstThunk));
+        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + module->FirstThunk);
+        for (; names->u1.AddressOfData; ++names, ++slots) {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal))
+                continue;
+            const auto* named = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+            if (std::strcmp(reinterpret_cast<const char*>(named->Name), name) == 0)
+                return reinterpret_cast<void**>(&slots->u1.Function);
+        }
+    }
+    return nullptr;
+}
+
+struct Hook {
+    const char* dll;
+    const char* name;
+    void** real;
+    void* counting;
+    void** slot = nullptr;
+};
+
+template <class T>
+void** Erased(T** pointer) { return reinterpret_cast<void**>(pointer); }
+template <class T>
+void* Erased(T* function) { return reinterpret_cast<void*>(function); }
+
+#define MAKING(N, dll, call) {dll, #call, Erased(&Making<N, decltype(call)>::real), Erased(&Making<N, decltype(call)>::Call)}
+#define FREEING(N, dll, call, I) {dll, #call, Erased(&Freeing<N, decltype(call), I>::real), Erased(&Freeing<N, decltype(call), I>::Call)}
+
+Hook hooks[] = {
+    MAKING(0, "gdi32.dll", CreatePen),
+    MAKING(1, "gdi32.dll", CreatePenIndirect),
+    MAKING(2, "gdi32.dll", ExtCreatePen),
+    MAKING(3, "gdi32.dll", CreateSolidBrush),
+    MAKING(4, "gdi32.dll", CreateBrushIndirect),
+    MAKING(5, "gdi32.dll", CreateHatchBrush),
+    MAKING(6, "gdi32.dll", CreatePatternBrush),
+    MAKING(7, "gdi32.dll", CreateFontW),
+    MAKING(8, "gdi32.dll", CreateFontIndirectW),
+    MAKING(9, "gdi32.dll", CreateDIBSection),
+    MAKING(10, "gdi32.dll", CreateCompatibleBitmap),
+    MAKING(11, "gdi32.dll", CreateBitmap),
+    MAKING(12, "gdi32.dll", CreateCompatibleDC),
+    MAKING(13, "gdi32.dll", CreateRectRgn),
+    MAKING(14, "gdi32.dll", CreateRectRgnIndirect),
+    MAKING(15, "user32.dll", GetDC),
+    MAKING(16, "user32.dll", GetWindowDC),
+    FREEING(17, "gdi32.dll", DeleteObject, 0),
+    FREEING(18, "gdi32.dll", DeleteDC, 0),
+    FREEING(19, "user32.dll", ReleaseDC, 1),
+};
+
+#undef MAKING
+#undef FREEING
+
+void Point(void** slot, void* to)
+{
+    DWORD was = 0;
+    VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &was);
+    *slot = to;
+    VirtualProtect(slot, sizeof *slot, was, &was);
+}
+
+}  // namespace
+
+HeldGdiObjects::HeldGdiObjects()
+{
+    Held().clear();
+    for (Hook& hook : hooks) {
+        hook.slot = ImportSlot(hook.dll, hook.name);
+        if (!hook.slot)
+            continue;
+        *hook.real = *hook.slot;
+        Point(hook.slot, hook.counting);
+        ++hooked_;
+    }
+}
+
+HeldGdiObjects::~HeldGdiObjects()
+{
+    for (Hook& hook : hooks)
+        if (hook.slot) {
+            Point(hook.slot, *hook.real);
+            hook.slot = nullptr;
+        }
+}
+
+std::size_t HeldGdiObjects::count() const
+{
+    return Held().size();
+}
