@@ -16,16 +16,31 @@ stop_processes() {
 trap 'stop_processes; rm -rf "$work"' EXIT
 
 # Polls a command until it succeeds, for up to two minutes: a loaded machine may take
-# that long to start an X server, a window manager, wine or a screen reader. A timeout
-# says what the command's last try printed.
+# that long to start an X server, a window manager, wine or a screen reader. Two minutes
+# of the clock, however long each try takes. A timeout says what the command's last try
+# printed.
 wait_for() {  # what command...
     local what=$1; shift
-    for _ in $(seq 1200); do
+    local deadline=$((SECONDS + 120))
+    while :; do
         "$@" >"$work/wait_for.out" 2>&1 && return 0
+        [ "$SECONDS" -lt "$deadline" ] || break
         sleep 0.1
     done
     fail "timed out after 2 minutes waiting for $what; the last try said: $(tail -c 400 "$work/wait_for.out" | tr '\n' ' ')"
 }
+
+# Whether a command prints the expected text; where not, it says what it printed, for
+# the message of a wait that times out or of the failure that follows.
+prints() {  # expected command...
+    local expected=$1 got
+    shift
+    got=$("$@") || true
+    [ "$got" = "$expected" ] || { echo "it shows '$got', not '$expected'"; return 1; }
+}
+
+# The colour of the screen pixel at x y on DISPLAY, as #RRGGBB.
+screen_pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 
 # Waits until a shown window's title matches the pattern, then sets wid to it. Polled:
 # xdotool's own --sync search ends with an X error when a window goes while it walks

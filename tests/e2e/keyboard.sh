@@ -30,8 +30,7 @@ check_private_accessibility_bus
 eval "$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ { print "X=" $NF } /Absolute upper-left Y/ { print "Y=" $NF } /Height:/ { print "HEIGHT=" $NF }')"
 surface_x=$((X + 8))
 surface_y=$((Y + HEIGHT - 470 + 8))
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
-surface_is() { [ "$(pixel $((surface_x + $1)) $((surface_y + $2)))" = "$3" ]; }
+surface_is() { prints "$3" screen_pixel $((surface_x + $1)) $((surface_y + $2)); }
 # The colours on the surface's 369 x 369 pixels, one per line.
 surface_colours() {
     import -window root -crop "369x369+$surface_x+$surface_y" -depth 8 -format %c histogram:info:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | sort -u
@@ -41,7 +40,7 @@ keys() {  # count key...: presses each key count times
     shift
     for _ in $(seq "$count"); do xdotool key --delay 5 "$@"; done
 }
-box_is() { [ "$(probe text "$1")" = "$2" ]; }
+box_is() { prints "$2" probe text "$1"; }
 wait_for "the white surface" surface_is 184 184 "#FFFFFF"
 wait_for "the program on AT-SPI" probe description
 

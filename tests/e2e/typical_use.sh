@@ -73,11 +73,8 @@ client_y=$((Y + menu))
 surface_x=$((client_x + 8))
 surface_y=$((client_y + 8))
 
-pixel() {  # colour of the screen pixel at x y, as #RRGGBB
-    import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1
-}
-surface_pixel() { pixel $((surface_x + $1)) $((surface_y + $2)); }
-surface_is() { [ "$(surface_pixel "$1" "$2")" = "$3" ]; }
+surface_pixel() { screen_pixel $((surface_x + $1)) $((surface_y + $2)); }
+surface_is() { prints "$3" surface_pixel "$1" "$2"; }
 
 wait_for "the white surface" surface_is 184 184 "#FFFFFF"
 surface_is 1 1 "#FFFFFF" || fail "surface corner not white"
@@ -122,7 +119,7 @@ box_text() {  # the text of the box whose left edge is at client y offset
     xdotool key --clearmodifiers ctrl+a ctrl+c
     xclip -o -selection clipboard 2>/dev/null
 }
-box_is() { [ "$(box_text "$1")" = "$2" ]; }
+box_is() { prints "$2" box_text "$1"; }
 
 choose 0   # Нарисовать
 wait_for "the outline" surface_is 170 300 "#000000"

@@ -39,7 +39,7 @@ pids+=("$app")
 DISPLAY=$inner wait_for_window '^Треугольник$'
 menu=$(( $(DISPLAY=$inner xdotool getwindowgeometry --shell "$wid" | sed -n 's/^HEIGHT=//p') - 470 ))
 
-outer_pixel() { DISPLAY=$outer import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+outer_pixel() { DISPLAY=$outer screen_pixel "$1" "$2"; }
 # Where weston shows the surface: the top-left corner of a white 369 x 369 square.
 locate_surface() {
     local found
@@ -72,7 +72,7 @@ click_until() {  # what x y condition...
     done
     fail "clicking did not bring about $what"
 }
-surface_is() { [ "$(outer_pixel $((surface_x + $1)) $((surface_y + $2)))" = "$3" ]; }
+surface_is() { prints "$3" outer_pixel $((surface_x + $1)) $((surface_y + $2)); }
 popup_open() {  # a window of the program's besides the main one is mapped on XWayland
     local id
     for id in $(DISPLAY=$inner xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
@@ -95,7 +95,7 @@ box_text() {  # the text of the box at client y offset
     key ctrl+a
     DISPLAY=$inner xclip -o -selection primary 2>/dev/null
 }
-box_is() { [ "$(box_text "$1")" = "$2" ]; }
+box_is() { prints "$2" box_text "$1"; }
 
 click $((surface_x + 40)) $((surface_y + 300)) 1
 click $((surface_x + 300)) $((surface_y + 300)) 3

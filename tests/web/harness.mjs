@@ -27,10 +27,11 @@ export function ContentType(file) {
 }
 
 // Polls Probe() until it resolves to something true, which it returns, for up to two
-// minutes; a Probe that throws counts as false. A timeout says what the last try saw.
+// minutes of the clock, however long each try takes; a Probe that throws counts as
+// false. A timeout says what the last try saw.
 export async function WaitFor(what, Probe) {
     let seen;
-    for (let i = 0; i < 1200; ++i) {
+    for (const deadline = Date.now() + 120000; Date.now() < deadline;) {
         const value = await Probe().then((result) => {
             seen = String(result);
             return result;

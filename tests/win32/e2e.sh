@@ -34,9 +34,8 @@ read -r sx sy sw sh <<<"$(probe rect 101)"
 [ "$sx" -eq $((cx + $(scaled 8))) ] || fail "the surface is not at the client's 8,8"
 # Where surface pixel x, y is on the screen, inside the pixel.
 at() { echo $((sx + ($1 * 2 + 1) * dpi / 192)) $((sy + ($2 * 2 + 1) * dpi / 192)); }
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
-surface_is() { local x y; read -r x y <<<"$(at "$1" "$2")"; [ "$(pixel "$x" "$y")" = "$3" ]; }
-box_is() { [ "$(probe text "$1")" = "$2" ]; }
+surface_is() { local x y; read -r x y <<<"$(at "$1" "$2")"; prints "$3" screen_pixel "$x" "$y"; }
+box_is() { prints "$2" probe text "$1"; }
 wait_for "the white surface" surface_is 184 184 "#FFFFFF"
 
 # The menu by Alt: Down opens it on "Нарисовать"; the items in their order.
