@@ -102,7 +102,19 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\Треугольник.lnk"
     Delete "$INSTDIR\Triangletool.exe"
     Delete "$INSTDIR\LICENSE.txt"
+    ; This runs in the copy of the uninstaller that the one in the folder hands over to
+    ; and then ends. Until that one has ended its file cannot be deleted, and on a busy
+    ; machine the copy can get here first: it tries again, for up to 30 seconds.
+    StrCpy $0 0
+    retry_uninstaller:
+    ClearErrors
     Delete "$INSTDIR\uninstall.exe"
+    IfErrors 0 uninstaller_deleted
+    IntOp $0 $0 + 1
+    IntCmp $0 300 uninstaller_deleted
+    Sleep 100
+    Goto retry_uninstaller
+    uninstaller_deleted:
     RMDir "$INSTDIR"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd

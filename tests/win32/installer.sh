@@ -30,7 +30,7 @@ check_mode() {  # switches... -- HIVE FOLDER START_MENU
     local shortcut="$menu/Треугольник.lnk"
     entry() { wine "$probe_exe" uninstall "$1" "$hive" 2>/dev/null; }
     wine "$setup" "${switches[@]}"
-    wineserver -w
+    wait_for_wine_programs "the installer run with ${switches[*]}"
     [ -f "$folder/Triangletool.exe" ] || fail "${switches[*]}: no Triangletool.exe in $folder"
     [ -f "$folder/LICENSE.txt" ] || fail "${switches[*]}: no licence beside the program"
     [ -f "$folder/uninstall.exe" ] || fail "${switches[*]}: no uninstaller"
@@ -51,7 +51,7 @@ check_mode() {  # switches... -- HIVE FOLDER START_MENU
     pids+=($!)
     wait_for "the program installed by ${switches[*]}" wine "$probe_exe" client
     wineserver -k
-    wineserver -w
+    wait_for_wine_programs "the installed program to end"
 
     # Removed as the system's settings remove it quietly: by the entry's own command.
     local quiet program arguments
@@ -59,17 +59,16 @@ check_mode() {  # switches... -- HIVE FOLDER START_MENU
     program=$(sed -n 's/^"\([^"]*\)".*/\1/p' <<<"$quiet")
     read -r -a arguments <<<"${quiet#\""$program"\"}"
     [ -n "$program" ] || fail "${switches[*]}: the quiet uninstall string is '$quiet'"
+    local started=$SECONDS
     wine "$program" "${arguments[@]}"
-    wineserver -w
-    # The uninstaller runs from a copy of itself, which removes the folder once done.
-    gone() {
-        local left=()
-        [ ! -e "$folder" ] || left+=("the folder: $(find "$folder" -mindepth 1 -printf '%P ' 2>/dev/null)")
-        [ ! -e "$shortcut" ] || left+=("the shortcut")
-        ! entry DisplayName >/dev/null || left+=("the uninstall entry")
-        [ ${#left[@]} -eq 0 ] || { echo "still there: ${left[*]}"; return 1; }
-    }
-    wait_for "nothing left after ${switches[*]}" gone
+    wait_for_wine_programs "the uninstaller and the copy of itself it hands over to"
+    echo "installer ${switches[*]}: the uninstaller and its copy ended after $((SECONDS - started)) s"
+    # Once they have ended, what is left stays.
+    local left=()
+    [ ! -e "$folder" ] || left+=("the folder: $(find "$folder" -mindepth 1 -printf '%P ' 2>/dev/null)")
+    [ ! -e "$shortcut" ] || left+=("the shortcut")
+    ! entry DisplayName >/dev/null || left+=("the uninstall entry")
+    [ ${#left[@]} -eq 0 ] || fail "${switches[*]}: still there after '$quiet': ${left[*]}"
     echo "installer ${switches[*]}: installed in $folder, started, and removed by '$quiet', leaving nothing"
 }
 

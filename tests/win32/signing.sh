@@ -42,13 +42,14 @@ setup=$(echo "$signed"/triangletool-*-windows-x64-setup.exe)
 verify "$setup" "the signed installer"
 
 wine "$setup" /S /CurrentUser
-wineserver -w
+wait_for_wine_programs "the signed installer"
 folder=$(winepath -u "$(wine cmd /c echo '%LOCALAPPDATA%' 2>/dev/null | tr -d '\r')\\Programs\\Triangletool" 2>/dev/null)
 [ -f "$folder/Triangletool.exe" ] || fail "the signed installer installed nothing in $folder"
 verify "$folder/Triangletool.exe" "the installed program"
 verify "$folder/uninstall.exe" "the installed uninstaller"
+started=$SECONDS
 wine "$folder/uninstall.exe" /S /CurrentUser
-wineserver -w
-gone() { [ ! -e "$folder" ]; }
-wait_for "the signed install removed" gone
+wait_for_wine_programs "the signed uninstaller and the copy of itself it hands over to"
+echo "signing: the uninstaller and its copy ended after $((SECONDS - started)) s"
+[ ! -e "$folder" ] || fail "the signed uninstaller left $folder: $(find "$folder" -mindepth 1 -printf '%P ' 2>/dev/null)"
 echo "signing: the program, the zip's program, the installer, and the installed program and uninstaller verify; the unsigned files unchanged"

@@ -11,11 +11,32 @@ start_wine() {  # WIDTHxHEIGHT [LOGPIXELS]
     export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     start_display "$1"
     trap 'wineserver -k 2>/dev/null || true; stop_processes; rm -rf "$work"' EXIT
-    wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot could not make the prefix: $(tail -c 400 "$work/wineboot.log")"
+    timeout 120 wineboot -i >"$work/wineboot.log" 2>&1 ||
+        fail "wineboot could not make the prefix in 2 minutes: $(tail -c 400 "$work/wineboot.log")"
     # wineboot returns before the server has written the whole prefix.
-    wineserver -w
+    wait_for_wine_programs "wineboot to write the prefix"
     if [ -n "${2:-}" ]; then
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
-        wineserver -w
+        wait_for_wine_programs "the density written"
     fi
+}
+
+# The programs running in this prefix, one a line: the processes whose WINEPREFIX it is.
+wine_programs() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+        tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null && echo
+    done
+}
+
+# Waits, for up to two minutes, until every program of the prefix has ended and its
+# server with them (wineserver -w): an uninstaller, say, hands over to a copy of itself
+# and ends, and its work is done only when the copy has ended too. A timeout names the
+# programs still running.
+wait_for_wine_programs() {  # what
+    timeout 120 wineserver -w && return 0
+    fail "timed out after 2 minutes waiting for $1; still running: $(wine_programs | paste -sd '|')"
 }
