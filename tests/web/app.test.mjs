@@ -286,6 +286,7 @@ for (const [what, file, Damage] of kCacheDamages) {
 // copy: python's own. A rollback deploys files older than the ones they replace.
 async function PythonServer(root) {
     const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', root], { stdio: ['ignore', 'pipe', 'ignore'] });
+    let timer;
     const port = await new Promise((resolve, reject) => {
         let text = '';
         server.stdout.on('data', (data) => {
@@ -295,8 +296,8 @@ async function PythonServer(root) {
                 resolve(match[1]);
         });
         server.once('exit', () => reject(new Error(`python3 -m http.server ended; it said: ${text}`)));
-        setTimeout(() => reject(new Error(`python3 -m http.server did not start in 2 minutes; it said: ${text}`)), 120000);
-    });
+        timer = setTimeout(() => reject(new Error(`python3 -m http.server did not start in 2 minutes; it said: ${text}`)), 120000);
+    }).finally(() => clearTimeout(timer));
     return { url: `http://127.0.0.1:${port}/`, close: () => server.kill() };
 }
 

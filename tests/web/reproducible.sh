@@ -13,10 +13,11 @@ trap 'rm -rf "$work"' EXIT
 copy=$work/elsewhere/triangle
 mkdir -p "$copy"
 (cd "$source" && git ls-files -co --exclude-standard -z | xargs -0 cp --parents -t "$copy")
-# The build's own folder from these very sources, should they have changed since.
-cmake --build "$(dirname "$web")" >/dev/null
+# Of each build only what is served: the page's folder, which the service worker's list
+# closes. The build's own folder from these very sources, should they have changed since.
+cmake --build "$(dirname "$web")" --target service_worker >/dev/null
 # Another checkout's build folder, at another path, with another build's timing.
-(cd "$copy" && cmake --preset web >/dev/null && cmake --build --preset web >/dev/null)
+(cd "$copy" && cmake --preset web >/dev/null && cmake --build --preset web --target service_worker >/dev/null)
 status=0
 for file in "$web"/*; do
     name=$(basename "$file")
