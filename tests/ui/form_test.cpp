@@ -91,8 +91,8 @@ void FormTest::labels()
         QVERIFY(label->geometry().right() < 128);
     // The substitute for the designed font keeps the designed widths.
     const QString family = QFontInfo(label->font()).family();
-    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
-        QSKIP("Liberation Sans is not installed; the fallback is wider by design");
+    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")),
+        "Liberation Sans is not installed (fonts-liberation2, which tools/setup-deps installs)");
     QCOMPARE(family, QStringLiteral("Liberation Sans"));
     const int width = metrics.horizontalAdvance(text);
     QVERIFY2(std::abs(width - designedWidth) <= designedWidth * 5 / 100, qPrintable(QStringLiteral("%1 px, designed %2 px").arg(width).arg(designedWidth)));

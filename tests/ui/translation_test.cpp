@@ -37,8 +37,7 @@ void TranslationTest::contextMenuSpeaksTheUserLanguage()
     for (const Expected& row : table)
         if (row.language == language)
             expected = &row;
-    if (!expected)
-        QSKIP("no expected texts for this locale");
+    QVERIFY2(expected, qPrintable(QStringLiteral("run in %1, a locale with no expected texts").arg(QLocale::system().name())));
 
     StartedForm f;
     for (QLineEdit* box : {f.ui().Edit1, f.ui().Edit2}) {
