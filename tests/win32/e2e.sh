@@ -89,11 +89,16 @@ xdotool key 1
 wait "$listener" || fail "not every change was told: $(tr '\n' '|' <"$work/told")"
 told=$(grep -v '^listening$' "$work/told" | paste -sd '|')
 [ "$told" = "value 185,184|value 185,194|description Вершина 1: 185,194" ] || fail "told: $told"
-[ "$(probe accessible | head -n 2 | paste -sd '|')" = "Поле рисования|185,194" ] || fail "the surface reads: $(probe accessible | paste -sd '|')"
+# The surface's MSAA object, its name and value on one line. On a loaded machine a read
+# across processes can time out and say nothing: it is read until it answers.
+surface_reads() { reading=$(probe accessible | head -n 2 | paste -sd '|'); [ -n "${reading#*|}" ]; }
+wait_for "the surface's accessible object to answer" surface_reads
+[ "$reading" = "Поле рисования|185,194" ] || fail "the surface reads: $reading"
 menu 2
 changed() { ! box_is 102 "805${point}893762558247"; }
 wait_for "the perimeter with the new vertex 1" changed
 # The menu closing over the resting pointer moved nothing: the cursor is where the keys
 # put it.
-[ "$(probe accessible | sed -n 2p)" = "185,194" ] || fail "after the menu the cursor is at $(probe accessible | sed -n 2p)"
+wait_for "the surface's accessible object to answer" surface_reads
+[ "${reading#*|}" = "185,194" ] || fail "after the menu the cursor is at ${reading#*|}"
 echo "end-to-end under wine ($manager, $language, $dpi dpi): passed"
