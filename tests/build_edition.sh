@@ -13,7 +13,7 @@ set -euo pipefail
 preset=$1
 source=$2
 build=$3
-jobs=${4:-3}
+jobs=${4:-4}
 cd "$source"
 cmake --preset "$preset" -B "$build"
 cmake --build "$build"
