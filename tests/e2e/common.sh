@@ -115,6 +115,35 @@ window_manager_running() {
     return 1
 }
 
+# A static server of folder on a free port of 127.0.0.1, once it answers; sets page_url.
+start_page_server() {  # folder
+    local port
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    python3 -m http.server --bind 127.0.0.1 --directory "$1" "$port" >>"$work/server.log" 2>&1 &
+    pids+=($!)
+    page_url=http://127.0.0.1:$port/
+    wait_for "the page's server" python3 -c "import urllib.request; urllib.request.urlopen('$page_url')"
+}
+
+# Debian's Chromium on DISPLAY with a profile of its own, showing url, ended with all its
+# processes before the profile goes. Its sandbox cannot start as root, the only case it
+# is turned off; the flags keep it from reaching for a network this machine may not have.
+start_chromium() {  # url [flag...]
+    local url=$1 sandbox=()
+    shift
+    [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+    # In a process group of its own, so that all of it can be ended at once.
+    setsid chromium "${sandbox[@]}" --user-data-dir="$work/chromium-profile" --no-first-run --no-default-browser-check \
+        --disable-background-networking --disable-component-update --disable-sync --disable-quic "$@" "$url" \
+        >>"$work/chromium.log" 2>&1 &
+    chromium_group=$!
+    trap 'end_chromium; stop_processes; rm -rf "$work"' EXIT
+}
+end_chromium() {
+    kill -- "-$chromium_group" 2>/dev/null || true
+    for _ in $(seq 100); do pgrep -g "$chromium_group" >/dev/null || break; sleep 0.1; done
+}
+
 # Fails unless the session's accessibility bus listens inside this test's own runtime
 # folder (tests/private_runtime.sh), where ending it disturbs no other session.
 check_private_accessibility_bus() {
