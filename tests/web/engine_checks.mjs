@@ -27,9 +27,13 @@ export const FetchesOfTheModel = () => performance.getEntriesByType('resource').
 
 const Value = (driver, id) => driver.evaluate((which) => document.getElementById(which).value, id);
 
+// The menu closed as the item is chosen, and a frame drawn since: on a loaded machine a
+// screenshot taken at once can still show the closing menu over the surface.
 async function Choose(driver, item) {
     await driver.click('#N1');
     await driver.click(`#${item}`);
+    await WaitFor('the menu closed', () => driver.evaluate(() => document.getElementById('N1').getAttribute('aria-expanded') !== 'true'));
+    await driver.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(true)))));
 }
 
 async function ShownSurface(driver) {
