@@ -21,14 +21,16 @@ start_wine() {  # WIDTHxHEIGHT [LOGPIXELS]
     fi
 }
 
-# The programs running in this prefix, one a line: the processes whose WINEPREFIX it is.
+# The programs running in this prefix, one a line: wine's processes whose WINEPREFIX it
+# is.
 wine_programs() {
-    local environ pid
+    local environ pid command
     for environ in /proc/[0-9]*/environ; do
         pid=${environ#/proc/}
         pid=${pid%/environ}
-        tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
-        tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null && echo
+        tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+        command=$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline") || continue
+        case $command in *wine* | *.exe* | *.EXE*) echo "$command" ;; esac
     done
 }
 
