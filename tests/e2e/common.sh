@@ -54,10 +54,13 @@ window_titled() {
     [ -n "$wid" ]
 }
 
-# Starts a private Xvfb of the given size and prints its display name.
+# Starts a private Xvfb of the given size. -noreset: an X server resets itself when its
+# last client leaves, and refuses the clients that come meanwhile; the probe below is
+# such a last client, and the program that came next, on a loaded machine, could not
+# open its window.
 start_xvfb() {  # WIDTHxHEIGHT
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     wait_for "the X server" test -s "$work/display"
     # Only then a client is sure of its connection: a window manager that tries sooner

@@ -25,7 +25,13 @@ if ! locale -a | grep -qix "${locale%.UTF-8}.utf8"; then
     exit 1
 fi
 
-fail() { echo "FAIL: $*" >&2; [ -n "$shots" ] && import -window root "$shots/failure.png" 2>/dev/null; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "$shots" ] && import -window root "$shots/failure.png" 2>/dev/null
+    echo "--- the program said:" >&2
+    cat "$work/program.log" >&2 2>/dev/null
+    exit 1
+}
 
 
 start_display 800x700

@@ -34,7 +34,7 @@ function FreePort() {
 }
 
 async function StartXvfb() {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1024x768x24', '-nolisten', 'tcp'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1024x768x24', '-nolisten', 'tcp', '-noreset'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
     processes.push(xvfb);
     const number = await new Promise((resolve, reject) => {
         xvfb.stdio[3].once('data', (data) => resolve(String(data).trim()));
