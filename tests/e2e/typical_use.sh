@@ -35,9 +35,8 @@ fail() {
 
 
 start_display 800x700
-# Only the program runs in the locale, which the C library here may lack: the tools that
-# read the window match its Cyrillic title in C.UTF-8.
 
+# Only the program runs in the locale: the tools that read the window stay in C.UTF-8.
 LANG=$locale LC_ALL=$locale "$program" 2>"$work/program.log" &
 app=$!
 pids+=("$app")

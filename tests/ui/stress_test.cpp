@@ -110,11 +110,10 @@ void StressTest::errorBoxRepeated()
     const QString perimeter = f.ui().Edit1->text();
     const int rounds = 1000;
     for (int round = 0; round < rounds; ++round) {
-        const TTriangleState before = TriangleState;
-        const CaughtBox box = CatchMessageBox([&] { f.ui().N3->trigger(); });
         // Each failure shows its box, keeps the box's old text and leaves the form as
         // it was: only the half perimeter, stored before the failure, is written.
-        TTriangleState expected = before;
+        TTriangleState expected = TriangleState;
+        const CaughtBox box = CatchMessageBox([&] { f.ui().N3->trigger(); });
         expected.HalfPerimeter = TriangleState.HalfPerimeter;
         if (!box.seen || box.text != QStringLiteral("Invalid floating point operation.") || f.ui().Edit2->text() != QStringLiteral("kept")
             || f.ui().Edit1->text() != perimeter || !SameState(TriangleState, expected) || QApplication::activeModalWidget())

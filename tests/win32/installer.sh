@@ -29,8 +29,7 @@ check_mode() {  # switches... -- HIVE FOLDER START_MENU
     hive=$2 folder=$3 menu=$4
     local shortcut="$menu/Треугольник.lnk"
     entry() { wine "$probe_exe" uninstall "$1" "$hive" 2>/dev/null; }
-    wine "$setup" "${switches[@]}"
-    wait_for_wine_programs "the installer run with ${switches[*]}"
+    wine_to_the_end "the installer run with ${switches[*]}" "$setup" "${switches[@]}"
     [ -f "$folder/Triangletool.exe" ] || fail "${switches[*]}: no Triangletool.exe in $folder"
     [ -f "$folder/LICENSE.txt" ] || fail "${switches[*]}: no licence beside the program"
     [ -f "$folder/uninstall.exe" ] || fail "${switches[*]}: no uninstaller"
@@ -59,10 +58,7 @@ check_mode() {  # switches... -- HIVE FOLDER START_MENU
     program=$(sed -n 's/^"\([^"]*\)".*/\1/p' <<<"$quiet")
     read -r -a arguments <<<"${quiet#\""$program"\"}"
     [ -n "$program" ] || fail "${switches[*]}: the quiet uninstall string is '$quiet'"
-    local started=$SECONDS
-    wine "$program" "${arguments[@]}"
-    wait_for_wine_programs "the uninstaller and the copy of itself it hands over to"
-    echo "installer ${switches[*]}: the uninstaller and its copy ended after $((SECONDS - started)) s"
+    wine_to_the_end "${switches[*]}: the uninstaller and the copy of itself it hands over to" "$program" "${arguments[@]}"
     # Once they have ended, what is left stays.
     local left=()
     [ ! -e "$folder" ] || left+=("the folder: $(find "$folder" -mindepth 1 -printf '%P ' 2>/dev/null)")

@@ -41,15 +41,11 @@ verify "$work/zip/Triangletool.exe" "the program in the signed zip"
 setup=$(echo "$signed"/triangletool-*-windows-x64-setup.exe)
 verify "$setup" "the signed installer"
 
-wine "$setup" /S /CurrentUser
-wait_for_wine_programs "the signed installer"
+wine_to_the_end "the signed installer" "$setup" /S /CurrentUser
 folder=$(winepath -u "$(wine cmd /c echo '%LOCALAPPDATA%' 2>/dev/null | tr -d '\r')\\Programs\\Triangletool" 2>/dev/null)
 [ -f "$folder/Triangletool.exe" ] || fail "the signed installer installed nothing in $folder"
 verify "$folder/Triangletool.exe" "the installed program"
 verify "$folder/uninstall.exe" "the installed uninstaller"
-started=$SECONDS
-wine "$folder/uninstall.exe" /S /CurrentUser
-wait_for_wine_programs "the signed uninstaller and the copy of itself it hands over to"
-echo "signing: the uninstaller and its copy ended after $((SECONDS - started)) s"
+wine_to_the_end "the signed uninstaller and the copy of itself it hands over to" "$folder/uninstall.exe" /S /CurrentUser
 [ ! -e "$folder" ] || fail "the signed uninstaller left $folder: $(find "$folder" -mindepth 1 -printf '%P ' 2>/dev/null)"
 echo "signing: the program, the zip's program, the installer, and the installed program and uninstaller verify; the unsigned files unchanged"

@@ -5,8 +5,8 @@
 // Enter and Escape, mouse messages without a move, the accessible object after its
 // window, what the system may refuse, and the GDI objects every operation leaves.
 #include "canvas.h"
-#include "held_gdi_objects.h"
 #include "drawing_commands.h"
+#include "held_gdi_objects.h"
 #include "surface.h"
 #include "surface_accessible.h"
 #include "system_refusal.h"

@@ -42,3 +42,13 @@ wait_for_wine_programs() {  # what
     timeout 120 wineserver -w && return 0
     fail "timed out after 2 minutes waiting for $1; still running: $(wine_programs | paste -sd '|')"
 }
+
+# Runs a Windows program, waits for it and every program it started to end, and says
+# how long that took.
+wine_to_the_end() {  # what program [argument...]
+    local what=$1 started=$SECONDS
+    shift
+    wine "$@"
+    wait_for_wine_programs "$what"
+    echo "$what: ended after $((SECONDS - started)) s"
+}
