@@ -42,15 +42,29 @@ menu=$(( $(DISPLAY=$inner xdotool getwindowgeometry --shell "$wid" | sed -n 's/^
 outer_pixel() { DISPLAY=$outer screen_pixel "$1" "$2"; }
 # Where weston shows the surface: the top-left corner of a white 369 x 369 square.
 locate_surface() {
+    # Every pixel that is not white made black, one byte a pixel, then searched row by row.
     local found
-    found=$(DISPLAY=$outer import -window root -crop 1024x768+0+0 txt:- 2>/dev/null | awk -F'[,: ]+' '
-        NR > 1 { white[$1 "," $2] = ($0 ~ /#FFFFFF/) }
-        END {
-            for (y = 1; y < 768 - 368; ++y) for (x = 1; x < 1024 - 368; ++x)
-                if (white[x "," y] && !white[(x - 1) "," y] && !white[x "," (y - 1)] &&
-                    white[(x + 368) "," y] && white[x "," (y + 368)] && white[(x + 368) "," (y + 368)] &&
-                    !white[(x + 369) "," y] && !white[x "," (y + 369)]) { print x, y; exit }
-        }')
+    found=$(DISPLAY=$outer import -window root -crop 1024x768+0+0 miff:- 2>/dev/null |
+        convert - -fill black +opaque white -depth 8 gray:- | python3 -c '
+import re, sys
+width, height, side = 1024, 768, 369
+screen = sys.stdin.buffer.read()
+if len(screen) != width * height:
+    sys.exit(1)
+def white(x, y):
+    return 0 <= x < width and 0 <= y < height and screen[y * width + x] == 255
+# A white run exactly as wide as the surface, black above it and below its corners.
+run = re.compile(rb"(?<!\xff)\xff{%d}(?!\xff)" % side)
+for y in range(1, height - side):
+    for m in run.finditer(screen, y * width, (y + 1) * width):
+        x = m.start() - y * width
+        if (0 < x < width - side and not white(x - 1, y) and not white(x, y - 1)
+                and white(x, y + side - 1) and white(x + side - 1, y + side - 1)
+                and not white(x, y + side)):
+            print(x, y)
+            sys.exit(0)
+sys.exit(1)
+')
     [ -n "$found" ] || return 1
     read -r surface_x surface_y <<<"$found"
     # The client area under the menu bar, and the top of the window with the menu bar.
