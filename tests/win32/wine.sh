@@ -1,9 +1,10 @@
 # shellcheck shell=bash
 # SPDX-License-Identifier: MIT
 # Sourced by the Windows edition's scripts after tests/e2e/common.sh: a wine prefix of
-# the script's own on a private Xvfb, quiet, without the offers to install Mono and
-# Gecko, its server ended and the prefix removed on exit; LOGPIXELS, where given, the
-# density the prefix reports (96 dots per inch by default).
+# the script's own (a copy of TRIANGLE_WINE_TEMPLATE where that is set) on a private
+# Xvfb, quiet, without the offers to install Mono and Gecko, its server ended and the
+# prefix removed on exit; LOGPIXELS, where given, the density the prefix reports (96
+# dots per inch by default).
 # shellcheck source=tests/e2e/common.sh
 [ -n "${work:-}" ] || source "$(dirname "${BASH_SOURCE[0]}")/../e2e/common.sh"
 
@@ -11,10 +12,17 @@ start_wine() {  # WIDTHxHEIGHT [LOGPIXELS]
     export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     start_display "$1"
     trap 'wineserver -k 2>/dev/null || true; stop_processes; rm -rf "$work"' EXIT
-    timeout 120 wineboot -i >"$work/wineboot.log" 2>&1 ||
-        fail "wineboot could not make the prefix in 2 minutes: $(tail -c 400 "$work/wineboot.log")"
-    # wineboot returns before the server has written the whole prefix.
-    wait_for_wine_programs "wineboot to write the prefix"
+    if [ -n "${TRIANGLE_WINE_TEMPLATE:-}" ]; then
+        # The build's own prefix, made once (tests/CMakeLists.txt), less the file that
+        # names the folder of its server.
+        cp -a "$TRIANGLE_WINE_TEMPLATE" "$WINEPREFIX" || fail "could not copy the wine prefix $TRIANGLE_WINE_TEMPLATE"
+        rm -f "$WINEPREFIX/wineserver"
+    else
+        timeout 120 wineboot -i >"$work/wineboot.log" 2>&1 ||
+            fail "wineboot could not make the prefix in 2 minutes: $(tail -c 400 "$work/wineboot.log")"
+        # wineboot returns before the server has written the whole prefix.
+        wait_for_wine_programs "wineboot to write the prefix"
+    fi
     if [ -n "${2:-}" ]; then
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f >/dev/null 2>&1
         wait_for_wine_programs "the density written"
