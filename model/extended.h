@@ -11,6 +11,8 @@
 // give bit-identical results for the two types.
 #pragma once
 
+#include "boost_math_errors.h"
+
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
 #include <cmath>
