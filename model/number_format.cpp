@@ -1,94 +1,44 @@
 // SPDX-License-Identifier: MIT
 #include "number_format.h"
 
+#include "power_of_ten.h"
 #include "x87_precision.h"
-
-#include <boost/multiprecision/cpp_int.hpp>
 
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 
 namespace {
-
-using boost::multiprecision::cpp_int;
 
 constexpr std::uint64_t kTenTo14 = 100'000'000'000'000ULL;
 constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000ULL;
 constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;
 
-enum class Rounding { Nearest, Up };
-
-// 10^k rounded to a 64-bit significand, kept apart from its binary exponent:
-// value = significand * 2^exponent, 2^63 <= significand < 2^64. Keeping the exponent
-// out of the float means no power of ten in the long double range can overflow.
-struct PowerOfTen {
-    std::uint64_t significand = 0;
-    int exponent = 0;
-};
-
-// num/den (both positive) rounded to 64 significant bits, from exact integers.
-PowerOfTen RoundedRatio(const cpp_int& num, const cpp_int& den, Rounding mode)
-{
-    const int bits = static_cast<int>(msb(num)) - static_cast<int>(msb(den));
-    int shift = 66 - bits;  // quotient gets 66 or 67 bits
-    cpp_int q;
-    cpp_int r;
-    if (shift >= 0)
-        divide_qr(cpp_int(num << shift), den, q, r);
-    else
-        divide_qr(num, cpp_int(den << -shift), q, r);
-    bool sticky = !r.is_zero();
-    while (msb(q) > 64) {  // down to 65 bits: 64 kept and one rounding bit
-        sticky = sticky || bit_test(q, 0);
-        q >>= 1;
-        --shift;
-    }
-    const bool roundBit = bit_test(q, 0);
-    std::uint64_t m = static_cast<std::uint64_t>(q >> 1);
-    int exponent = 1 - shift;
-    const bool up = mode == Rounding::Up ? (roundBit || sticky) : (roundBit && (sticky || (m & 1)));
-    if (up && ++m == 0) {  // carried out of 64 bits
-        m = 1ULL << 63;
-        ++exponent;
-    }
-    return {m, exponent};
-}
-
-PowerOfTen ComputePowerOfTen(int k, Rounding mode)
-{
-    if (k >= 0 && k <= 27) {
-        // 5^27 < 2^63, so 10^k = 5^k * 2^k is exact; normalise the significand.
-        std::uint64_t five = 1;
-        for (int i = 0; i < k; ++i)
-            five *= 5;
-        int exponent = k;
-        while (!(five >> 63)) {
-            five <<= 1;
-            --exponent;
-        }
-        return {five, exponent};
-    }
-    const cpp_int power = boost::multiprecision::pow(cpp_int(10), k < 0 ? -k : k);
-    return k > 0 ? RoundedRatio(power, 1, mode) : RoundedRatio(1, power, mode);
-}
-
+// The powers that the common values call for are computed while compiling.
 constexpr int kCachedPowers = 64;
+using Table = std::array<PowerOfTen, 2 * kCachedPowers + 1>;
+constexpr std::array<Table, 2> kCachedTable = [] {
+    std::array<Table, 2> t{};
+    for (int k = -kCachedPowers; k <= kCachedPowers; ++k) {
+        t[0][k + kCachedPowers] = power_of_ten::Compute<8>(k, Rounding::Nearest);
+        t[1][k + kCachedPowers] = power_of_ten::Compute<8>(k, Rounding::Up);
+    }
+    return t;
+}();
+
+// An extended value's decimal exponent lies within about 4951 of zero, and a power
+// asked for within 18 more of it; 10^5000 has 16610 bits.
+constexpr int kWidestPower = 5000;
+constexpr std::size_t kWidestLimbs = 16610 / 32 + 2;
+static_assert(std::numeric_limits<BoostExtended>::max_exponent10 + 18 < kWidestPower &&
+              -std::numeric_limits<BoostExtended>::min_exponent10 + 18 + 20 < kWidestPower);
 
 PowerOfTen PowerOf(int k, Rounding mode)
 {
-    using Table = std::array<PowerOfTen, 2 * kCachedPowers + 1>;
-    static const std::array<Table, 2> cache = [] {
-        std::array<Table, 2> t{};
-        for (int k = -kCachedPowers; k <= kCachedPowers; ++k) {
-            t[0][k + kCachedPowers] = ComputePowerOfTen(k, Rounding::Nearest);
-            t[1][k + kCachedPowers] = ComputePowerOfTen(k, Rounding::Up);
-        }
-        return t;
-    }();
     if (k < -kCachedPowers || k > kCachedPowers)
-        return ComputePowerOfTen(k, mode);
-    return cache[mode == Rounding::Up][k + kCachedPowers];
+        return power_of_ten::Compute<kWidestLimbs>(k, mode);
+    return kCachedTable[mode == Rounding::Up][k + kCachedPowers];
 }
 
 // A positive finite value split as fraction * 2^exponent, 0.5 <= fraction < 1.
