@@ -8,8 +8,9 @@
 //   paint, which already shows the surface white; to the first frame after the model is
 //   loaded, the form wired and the surface cleared; and to the first answer: with the
 //   three presses and the perimeter command (by its keys) given by real input as soon
-//   as the browser reports the first paint, until the right perimeter is in its box,
-//   beside the time the bare page takes to receive and handle the same input;
+//   as the browser reports the first paint, until the first frame after the right
+//   perimeter is in its box, against the first frame after the bare page has received
+//   the same input (goal: at most 1.2 times it);
 // - each menu command from its click to the changed box or pixels, in batches.
 //
 // usage: node bench/web_page.mjs [WEB_DIR] [LOADS]   (after cmake --workflow --preset web)
@@ -23,8 +24,9 @@ const loads = Number(process.argv[3] ?? 20);
 const kBatch = 50;
 const kBatches = 20;
 
+// Of the values measured: a load that the browser gave no paint entry has none.
 const Median = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
+    const sorted = values.filter((v) => !Number.isNaN(v)).sort((a, b) => a - b);
     const middle = sorted.length >> 1;
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
@@ -62,15 +64,18 @@ async function WiredForm(browser, url) {
     await page.addInitScript(kMarkPaintAfterReady);
     await page.goto(url);
     await page.waitForFunction(() => performance.getEntriesByName('triangle-painted').length > 0);
+    // Chromium sometimes reports only the first contentful paint, which is then the
+    // first paint too.
     const times = await page.evaluate(() => [
-        performance.getEntriesByName('first-paint')[0]?.startTime ?? NaN,
+        (performance.getEntriesByName('first-paint')[0] ?? performance.getEntriesByName('first-contentful-paint')[0])?.startTime ?? NaN,
         performance.getEntriesByName('triangle-painted')[0].startTime,
     ]);
     await context.close();
     return times;
 }
 
-// Marks the moment the perimeter box is given the typical triangle's perimeter.
+// Marks the first frame painted after the perimeter box is given the typical triangle's
+// perimeter.
 const kMarkAnswer = () => {
     const value = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');
     Object.defineProperty(HTMLInputElement.prototype, 'value', {
@@ -78,18 +83,18 @@ const kMarkAnswer = () => {
         set(text) {
             value.set.call(this, text);
             if (this.id === 'Edit1' && text === '805.893762558247')
-                performance.mark('triangle-answer');
+                requestAnimationFrame(() => setTimeout(() => performance.mark('triangle-answer')));
         },
     });
 };
 
-// Marks the moment the last of the typical use's keys has been handled, on a page with
-// no script of its own.
+// Marks the first frame painted after the last of the typical use's keys, on a page
+// with no script of its own.
 const kMarkInputsHandled = () => {
     let keys = 0;
     addEventListener('keyup', (event) => {
         if (event.isTrusted && ++keys === 5)
-            performance.mark('triangle-answer');
+            requestAnimationFrame(() => setTimeout(() => performance.mark('triangle-answer')));
     });
 };
 
@@ -154,7 +159,9 @@ try {
     const total = Sum(sizes);
     const load = Sum(sizes.filter((s) => s.loaded));
     console.log(`${'the whole app'.padEnd(28)} ${String(total.raw).padStart(7)} ${String(total.gzip).padStart(10)}  (${(total.gzip / 1024).toFixed(1)} KiB compressed; goal 150 KB)`);
-    console.log(`${'the first load of the page'.padEnd(28)} ${String(load.raw).padStart(7)} ${String(load.gzip).padStart(10)}  (${(load.gzip / 1024).toFixed(1)} KiB compressed)`);
+    console.log(`${'the first load of the page'.padEnd(28)} ${String(load.raw).padStart(7)} ${String(load.gzip).padStart(10)}  (${(load.gzip / 1024).toFixed(1)} KiB compressed; goal 60 KB)`);
+    const wasm = sizes.find((s) => s.file.endsWith('.wasm'));
+    console.log(`${wasm.file.padEnd(28)} ${String(wasm.raw).padStart(7)}             (${(wasm.raw / 1024).toFixed(1)} KiB; goal 80 KB)`);
 
     // Load: fresh contexts, nothing cached, the bare page and the app by turns.
     const ready = [];
@@ -170,14 +177,18 @@ try {
         answer.push(await FirstAnswer(browser, server.url));
         bareInputs.push(await FirstAnswer(browser, `${server.url}bare.html`, kMarkInputsHandled));
     }
-    const Line = (what, values, goal = '') => console.log(`${what.padEnd(40)} ${Median(values).toFixed(1).padStart(6)} ms (${Math.min(...values).toFixed(1)}, ${Math.max(...values).toFixed(1)})${goal}`);
+    const Line = (what, values, goal = '') => {
+        const measured = values.filter((v) => !Number.isNaN(v));
+        const missing = values.length - measured.length;
+        console.log(`${what.padEnd(40)} ${Median(values).toFixed(1).padStart(6)} ms (${Math.min(...measured).toFixed(1)}, ${Math.max(...measured).toFixed(1)})${goal}${missing ? `; ${missing} loads gave no paint entry` : ''}`);
+    };
     console.log(`\nload, median of ${loads} (min, max):`);
     Line('bare page: first paint', bareFirstPaint);
     Line('first paint, the surface white', firstPaint, '; goal 100 ms');
     Line('model loaded, form wired, painted', ready);
-    const ratio = Median(answer) / Median(bareFirstPaint);
-    Line('first answer: the perimeter in its box', answer, `; ${ratio.toFixed(2)}x the bare page's first paint, goal 1.5x`);
     Line('bare page: the same input handled', bareInputs, `; ${(Median(bareInputs) / Median(bareFirstPaint)).toFixed(2)}x its first paint`);
+    const ratio = Median(answer) / Median(bareInputs);
+    Line('first answer: the perimeter in its box', answer, `; ${ratio.toFixed(2)}x the bare page's, goal 1.2x`);
 
     // Commands: the typical triangle, then each item clicked in batches.
     const context = await browser.newContext();
