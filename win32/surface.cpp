@@ -11,6 +11,7 @@
 #include <windowsx.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -198,11 +199,22 @@ bool Surface::PointerMoved(LPARAM lParam)
     return moved;
 }
 
+void Surface::MenuClosed()
+{
+    pointerUnknown_ = true;
+    menuClosedAt_ = GetTickCount();
+}
+
 void Surface::OnButtonDown(int button, LPARAM lParam)
 {
     PointerMoved(lParam);
+    pointerUnknown_ = false;
     if (MadeUpFromContact())
         return;
+    // Message times wrap as GetTickCount() does: compared by their difference.
+    if (menuClosedAt_ && static_cast<LONG>(static_cast<DWORD>(GetMessageTime()) - *menuClosedAt_) <= 0)
+        return;
+    menuClosedAt_.reset();
     const double s = scale();
     Report(input_.MousePress(button, GET_X_LPARAM(lParam) / s, GET_Y_LPARAM(lParam) / s));
 }
@@ -223,7 +235,8 @@ void Surface::OnMouseMove(LPARAM lParam)
 {
     // While focused, pointing moves the keyboard's cursor, so that a trackpad without a
     // middle button can point, then press 3; a message without a move moves nothing.
-    if (!PointerMoved(lParam) || GetFocus() != window_ || MadeUpFromContact())
+    const bool moved = PointerMoved(lParam);
+    if (std::exchange(pointerUnknown_, false) || !moved || GetFocus() != window_ || MadeUpFromContact())
         return;
     const VertexInput::Point from = input_.cursor();
     const double s = scale();

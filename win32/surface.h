@@ -46,6 +46,12 @@ public:
     // bitmap shown at the new scale without being drawn again.
     void Place(int x, int y, UINT dpi);
 
+    // A menu of the form has just closed. A press made while it was open, which closed
+    // it and which Windows then hands on to the window under the pointer, sets nothing;
+    // and the next mouse message, which Windows sends where the pointer rests, is no
+    // move of the user's hand, even at a place new to the surface.
+    void MenuClosed();
+
     // (button, x, y): button is mbLeft, mbRight or mbMiddle.
     std::function<void(int, int, int)> onMouseDown;
 
@@ -74,5 +80,7 @@ private:
     Canvas canvas_;
     VertexInput input_;
     std::optional<POINT> pointer_;
+    bool pointerUnknown_ = false;  // after a menu: the next mouse message only tells where it is
+    std::optional<DWORD> menuClosedAt_;  // GetTickCount() as the last menu closed
     std::unique_ptr<SurfaceAccessibility> accessible_;
 };

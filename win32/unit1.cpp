@@ -260,6 +260,9 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATE:
         OnActivate(wParam);
         return 0;
+    case WM_EXITMENULOOP:
+        surface_->MenuClosed();
+        return 0;
     case WM_CTLCOLORSTATIC:
         return OnColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DPICHANGED:

@@ -5,8 +5,8 @@
 # surface's MSAA object and its events) and from the screen's pixels: the typical use
 # by mouse and menu, Escape and Enter in a box running no command, the results in the
 # user's language, the keyboard's path with the cursor's value and each vertex told,
-# and the cursor kept where the keys put it as a menu closes over the resting pointer,
-# at the density given.
+# the cursor kept where the keys put it as a menu closes over the resting pointer, and
+# a press while the menu is open setting nothing, at the density given.
 #
 # usage: e2e.sh PROGRAM PROBE WINDOW_MANAGER(openbox|none) LANG DPI
 set -euo pipefail
@@ -26,7 +26,7 @@ pids+=($!)
 # A length in pixels at 96 dpi, at this density, rounded as Windows' MulDiv does.
 scaled() { echo $((($1 * dpi + 48) / 96)); }
 wait_for "the form" probe client
-read -r cx _ cw ch <<<"$(probe client)"
+read -r cx cy cw ch <<<"$(probe client)"
 [ "$cw" -eq "$(scaled 386)" ] || fail "the client is $cw wide at $dpi dpi"
 [ "$ch" -ge "$(scaled 470)" ] || fail "the client is $ch high at $dpi dpi"
 read -r sx sy sw sh <<<"$(probe rect 101)"
@@ -101,4 +101,42 @@ wait_for "the perimeter with the new vertex 1" changed
 # put it.
 wait_for "the surface's accessible object to answer" surface_reads
 [ "${reading#*|}" = "185,194" ] || fail "after the menu the cursor is at ${reading#*|}"
+
+# A menu opened and chosen with the mouse leaves the pointer resting on the surface at
+# a place new to it; the message that Windows sends there as the keyboard's next menu
+# closes is no move either. A key after the menu shows where the cursor went.
+cursor_is() { surface_reads && [ "${reading#*|}" = "$1" ]; }
+menu_open() { probe menu >/dev/null; }
+menu_closed() { ! menu_open; }
+# The menu bar's one item starts at the client's left, just above it; the open menu's
+# four items share its height.
+xdotool mousemove $((cx + $(scaled 30))) $((cy - $(scaled 9))) click 1
+wait_for "the menu opened by the mouse" menu_open
+read -r ix iy _ ih <<<"$(probe menu)"
+xdotool mousemove $((ix + $(scaled 30))) $((iy + ih * 3 / 8)) click 1
+wait_for "the menu closed by the mouse" menu_closed
+xdotool key Right
+wait_for "the cursor one pixel right" cursor_is 186,194
+menu 0
+wait_for "the menu closed by the keyboard" menu_closed
+xdotool key Right
+moved_on() { surface_reads && [ "${reading#*|}" != "186,194" ]; }
+wait_for "the cursor to move on" moved_on
+[ "${reading#*|}" = "187,194" ] || fail "after a menu chosen by the mouse and one by the keyboard the cursor is at ${reading#*|}"
+
+# A press on the surface while the menu is open closes the menu and sets nothing: the
+# perimeter, computed again, is what it was.
+perimeter=$(probe text 102)
+xdotool key alt
+xdotool key Down
+wait_for "the menu opened by the keyboard" menu_open
+# shellcheck disable=SC2046
+xdotool mousemove $(at 300 200) click 1
+wait_for "the menu closed by the press" menu_closed
+xdotool mousemove $((px + 5)) $((py + 5)) click 1 key ctrl+a x
+wait_for "the perimeter box typed into" box_is 102 x
+menu 2
+computed() { ! box_is 102 x; }
+wait_for "the perimeter computed again" computed
+box_is 102 "$perimeter" || fail "a press while the menu was open set a vertex: the perimeter is $(probe text 102), not $perimeter"
 echo "end-to-end under wine ($manager, $language, $dpi dpi): passed"

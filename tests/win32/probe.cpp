@@ -63,6 +63,13 @@ std::wstring Area(HWND window)
         + std::to_wstring(client.bottom);
 }
 
+// A rectangle on the screen as "x y width height".
+std::wstring Placed(const RECT& r)
+{
+    return std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " + std::to_wstring(r.right - r.left) + L" "
+        + std::to_wstring(r.bottom - r.top);
+}
+
 std::wstring Read(IAccessible* accessible, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*))
 {
     VARIANT self;
@@ -147,6 +154,14 @@ int wmain(int argc, wchar_t** argv)
         if (!control)
             return 1;
         Print(Area(control));
+    } else if (command == L"menu") {
+        // The open menu's window, which the window server knows across processes (wine
+        // keeps a menu's items in the process that owns it); fails while none is open.
+        HWND popup = FindWindowW(L"#32768", nullptr);
+        RECT area;
+        if (!popup || !IsWindowVisible(popup) || !GetWindowRect(popup, &area))
+            return 1;
+        Print(Placed(area));
     } else if (command == L"client") {
         Print(Area(form));
     } else if (command == L"accessible") {
