@@ -60,16 +60,37 @@ export class MainMenu {
             item.addEventListener('click', () => this.Choose(item));
         }
         menu.addEventListener('keydown', (event) => this.MenuKey(event));
-        // A press elsewhere only closes the menu, as on the desktop: it sets no vertex.
-        // With a button already held (the one that opened the menu) the press of a
-        // second comes as a pointermove whose button is the new one.
+        // A press elsewhere only closes the menu, as on the desktop: it sets no vertex,
+        // and the focus goes back where it was, not to what the press is on (a label
+        // hands it to its box, the background to the page's body). With a button
+        // already held (the one that opened the menu) the press of a second comes as a
+        // pointermove whose button is the new one.
+        this.pressClosed = false;
         const PressElsewhere = (event) => {
             if (this.open && !this.Contains(event.target)) {
                 event.stopPropagation();
-                this.Close(false);
+                this.Close(true);
+                return true;
             }
+            return false;
         };
-        document.addEventListener('pointerdown', PressElsewhere, true);
+        document.addEventListener('pointerdown', (event) => {
+            this.pressClosed = PressElsewhere(event);
+        }, true);
+        // That press's own mouse events, whose default would move the focus, and its
+        // click, dispatched in the task of its pointerup, if at all.
+        const Swallow = (event) => {
+            if (!this.pressClosed)
+                return;
+            event.preventDefault();
+            event.stopPropagation();
+        };
+        for (const type of ['mousedown', 'mouseup', 'click'])
+            document.addEventListener(type, Swallow, true);
+        document.addEventListener('pointerup', () => {
+            if (this.pressClosed)
+                setTimeout(() => { this.pressClosed = false; });
+        }, true);
         document.addEventListener('pointermove', (event) => {
             if (event.button >= 0 && (event.buttons & kButtonBits[event.button]) !== 0)
                 PressElsewhere(event);

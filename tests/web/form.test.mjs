@@ -99,6 +99,34 @@ test('the menu holds the four commands in order, with no shortcuts', async () =>
     await context.close();
 });
 
+// A press outside the open menu, on the form's background or on a label, closes it and
+// leaves the focus where it was before the menu opened, as on the desktop.
+for (const opened of ['mouse', 'keyboard']) {
+    for (const [where, Point] of [
+        ['the background', (form) => [form.x + 4, form.y + form.height - 4]],
+        ['a label', (form, label) => [label.x + 4, label.y + label.height / 2]],
+    ]) {
+        test(`a press on ${where} with the menu open by the ${opened} keeps the focus where it was`, async () => {
+            const { context, page } = await site.Open();
+            await page.locator('#Edit2').click();
+            if (opened === 'mouse') {
+                await page.locator('#N1').click();
+            } else {
+                await page.locator('#N1').focus();
+                await page.keyboard.press('ArrowDown');
+            }
+            assert.equal(await page.getAttribute('#N1', 'aria-expanded'), 'true', 'the menu opened');
+            const [x, y] = Point(await page.locator('#Form1').boundingBox(), await page.locator('#Label1').boundingBox());
+            await page.mouse.click(x, y);
+            assert.equal(await page.getAttribute('#N1', 'aria-expanded'), 'false', 'the menu closed');
+            const focused = await page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+            // Opened from the keyboard, the menu's title had the focus.
+            assert.equal(focused, opened === 'mouse' ? 'Edit2' : 'N1', 'the focus is where it was as the menu opened');
+            await context.close();
+        });
+    }
+}
+
 // The button that opened the menu still held, a second one pressed over the surface:
 // the browser tells that press as a move, which must close the menu as a press does.
 for (const [held, second] of [['left', 'right'], ['left', 'middle']]) {
