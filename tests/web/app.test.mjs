@@ -282,6 +282,45 @@ for (const [what, file, Damage] of kCacheDamages) {
     });
 }
 
+test('every cached file is served under its own type', async () => {
+    const { context, page } = await FirstVisit();
+    const files = execFileSync('ls', [folder], { encoding: 'utf8' }).split('\n').filter((file) => file && file !== 'service_worker.js');
+    const served = await page.evaluate(async (names) => Promise.all(names.map(async (name) => {
+        const response = await fetch(name);
+        return [name, response.headers.get('Content-Type'), response.headers.get('X-Content-Type-Options')];
+    })), files);
+    assert.deepEqual(served, files.map((file) => [file, ContentType(file), 'nosniff']));
+    await context.close();
+});
+
+// A cached file with its right bytes but other headers, stored back in Cache Storage:
+// the worker serves the bytes with the headers that it sets itself, and the page works.
+const kCacheHeaders = [
+    ['index.html under the type of plain text', 'index.html', { 'Content-Type': 'text/plain' }],
+    ['index.html under a policy that allows no script', 'index.html',
+        { 'Content-Type': 'text/html; charset=utf-8', 'Content-Security-Policy': "script-src 'none'" }],
+    ['a module under the type of plain text', 'unit1.js', { 'Content-Type': 'text/plain' }],
+];
+for (const [what, file, headers] of kCacheHeaders) {
+    test(`${what} in the cache: the page works on the next load`, async () => {
+        const { context, page } = await FirstVisit();
+        const name = await CacheName();
+        const original = await readFile(join(folder, file));
+        await page.evaluate(async ([cacheName, key, bytes, stored]) => {
+            const cache = await caches.open(cacheName);
+            await cache.put(key, new Response(new Uint8Array(bytes), { headers: stored }));
+        }, [name, file, [...original], headers]);
+        await page.reload();
+        await Ready(page);
+        await PressTriangle(page, [0, 0], [3, 0], [0, 4]);
+        await Choose(page, 'Периметр');
+        assert.equal(await page.inputValue('#Edit1'), '12');
+        const type = await page.evaluate(async (key) => (await fetch(key)).headers.get('Content-Type'), file);
+        assert.equal(type, ContentType(file));
+        await context.close();
+    });
+}
+
 // A static server that answers "not modified" to any file no newer than the browser's
 // copy: python's own. A rollback deploys files older than the ones they replace.
 async function PythonServer(root) {
