@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 Canvas::Canvas(int width, int height, double scale)
     : width_(width),
@@ -22,10 +23,8 @@ Canvas::Canvas(int width, int height, double scale)
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    if (!dc_.get() || Refused(Making::Bitmap))
-        throw SystemRefusal();
     bitmap_ = Bitmap(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap_ || !bits)
+    if (!bits)
         throw SystemRefusal();
     pixels_ = static_cast<std::uint32_t*>(bits);
     selected_.emplace(dc_.get(), bitmap_.get());
@@ -60,6 +59,23 @@ COLORREF Canvas::Pixel(int x, int y) const
         return RGB(255, 255, 255);
     const std::uint32_t bgr = pixels_[y * deviceWidth_ + x];
     return RGB((bgr >> 16) & 0xff, (bgr >> 8) & 0xff, bgr & 0xff);
+}
+
+void Canvas::Atomically(const std::function<void()>& draw)
+{
+    const bool wasBlank = blank_;
+    std::vector<std::uint32_t> before;
+    if (!wasBlank)
+        before.assign(pixels_, pixels_ + deviceWidth_ * deviceHeight_);
+    try {
+        draw();
+    } catch (...) {
+        if (!wasBlank)
+            std::copy(before.begin(), before.end(), pixels_);
+        blank_ = wasBlank;
+        Changed({0, 0, width_, height_});
+        throw;
+    }
 }
 
 void Canvas::Changed(RECT area)
@@ -102,7 +118,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     Materialize();
     const Pen pen(CreatePen(PS_INSIDEFRAME, std::max(1, Device(penWidth)), penColor));
     // A stock brush is the system's: selected, never deleted.
-    const Brush solid(brushSolid ? CreateSolidBrush(brushColor) : nullptr);
+    const Brush solid = brushSolid ? Brush(CreateSolidBrush(brushColor)) : Brush();
     {
         const Selection selectedPen(dc(), pen.get());
         const Selection selectedBrush(dc(), brushSolid ? static_cast<HGDIOBJ>(solid.get()) : GetStockObject(NULL_BRUSH));

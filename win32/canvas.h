@@ -53,6 +53,9 @@ public:
     double scale() const { return scale_; }
     HDC dc() const { return dc_.get(); }
     bool blank() const { return blank_; }
+    // Runs draw; where it throws, the canvas is put back as it was before, and the
+    // exception goes on.
+    void Atomically(const std::function<void()>& draw);
     int deviceWidth() const { return deviceWidth_; }
     int deviceHeight() const { return deviceHeight_; }
     // The colour of a device pixel, as RGB().

@@ -2,8 +2,12 @@
 // Owners of GDI objects: a GdiObject deletes the pen, brush, font or bitmap it holds
 // when it goes; a Selection puts back, when it goes, what its object displaced from a
 // device context. Every object the program creates is held by one, so that none is
-// left selected or undeleted on any path.
+// left selected or undeleted on any path. Each is made from what the system returned,
+// and throws SystemRefusal where that is nothing: a null pen would select nothing, and
+// GDI would draw on with the context's own.
 #pragma once
+
+#include "system_refusal.h"
 
 #include <windows.h>
 
@@ -12,10 +16,13 @@
 template <class Handle>
 class GdiObject {
 public:
+    // No object: what an owner holds where none is wanted.
     GdiObject() = default;
     explicit GdiObject(Handle handle)
         : handle_(handle)
     {
+        if (!handle_)
+            throw SystemRefusal();
     }
     ~GdiObject() { reset(); }
     GdiObject(GdiObject&& other) noexcept
@@ -58,12 +65,10 @@ public:
     MemoryDc()
         : dc_(CreateCompatibleDC(nullptr))
     {
+        if (!dc_)
+            throw SystemRefusal();
     }
-    ~MemoryDc()
-    {
-        if (dc_)
-            DeleteDC(dc_);
-    }
+    ~MemoryDc() { DeleteDC(dc_); }
     MemoryDc(const MemoryDc&) = delete;
     MemoryDc& operator=(const MemoryDc&) = delete;
 
@@ -80,12 +85,10 @@ public:
         : window_(window),
           dc_(GetDC(window))
     {
+        if (!dc_)
+            throw SystemRefusal();
     }
-    ~WindowDc()
-    {
-        if (dc_)
-            ReleaseDC(window_, dc_);
-    }
+    ~WindowDc() { ReleaseDC(window_, dc_); }
     WindowDc(const WindowDc&) = delete;
     WindowDc& operator=(const WindowDc&) = delete;
 
@@ -94,6 +97,35 @@ public:
 private:
     HWND window_;
     HDC dc_;
+};
+
+// A menu, destroyed when it goes unless handed on: to a window, whose menu it then is,
+// or to a menu that it becomes a drop-down of.
+class Menu {
+public:
+    explicit Menu(HMENU menu)
+        : menu_(menu)
+    {
+        if (!menu_)
+            throw SystemRefusal();
+    }
+    ~Menu()
+    {
+        if (menu_)
+            DestroyMenu(menu_);
+    }
+    Menu(Menu&& other) noexcept
+        : menu_(std::exchange(other.menu_, nullptr))
+    {
+    }
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
+
+    HMENU get() const { return menu_; }
+    HMENU release() { return std::exchange(menu_, nullptr); }
+
+private:
+    HMENU menu_;
 };
 
 class Selection {

@@ -48,15 +48,14 @@ void Surface::Register(HINSTANCE instance)
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kClassName;
-    if (Refused(Making::WindowClass) || !RegisterClassExW(&windowClass))
+    if (!RegisterClassExW(&windowClass))
         throw SystemRefusal();
 }
 
 Surface* Surface::Create(HWND parent, int id, int x, int y, UINT dpi)
 {
     const int size = MulDiv(kSize, static_cast<int>(dpi), 96);
-    HWND window = Refused(Making::Window) ? nullptr
-        : CreateWindowExW(0, kClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, MulDiv(x, static_cast<int>(dpi), 96),
+    HWND window = CreateWindowExW(0, kClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, MulDiv(x, static_cast<int>(dpi), 96),
             MulDiv(y, static_cast<int>(dpi), 96), size, size, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
             reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
     if (!window)
@@ -178,14 +177,18 @@ void Surface::OnPaint()
     }
     if (GetFocus() == window_) {
         // Over the bitmap, never into it: the drawing's pixels stay what the commands made.
+        // A paint shows no box: without its brush the cursor is left out of this one.
         const double s = scale();
         const auto Device = [s](double logical) { return static_cast<LONG>(std::lround(logical * s)); };
         const VertexInput::Point at = input_.cursor();
-        const Brush brush(CreateSolidBrush(kCursorColour));
-        const RECT across{Device(at.x - kCrosshairArm), Device(at.y), Device(at.x + kCrosshairArm + 1), Device(at.y + 1)};
-        const RECT down{Device(at.x), Device(at.y - kCrosshairArm), Device(at.x + 1), Device(at.y + kCrosshairArm + 1)};
-        FillRect(dc, &across, brush.get());
-        FillRect(dc, &down, brush.get());
+        try {
+            const Brush brush(CreateSolidBrush(kCursorColour));
+            const RECT across{Device(at.x - kCrosshairArm), Device(at.y), Device(at.x + kCrosshairArm + 1), Device(at.y + 1)};
+            const RECT down{Device(at.x), Device(at.y - kCrosshairArm), Device(at.x + 1), Device(at.y + kCrosshairArm + 1)};
+            FillRect(dc, &across, brush.get());
+            FillRect(dc, &down, brush.get());
+        } catch (const SystemRefusal&) {
+        }
         DrawFocusRect(dc, &client);
     }
     EndPaint(window_, &paint);

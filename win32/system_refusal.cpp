@@ -3,19 +3,6 @@
 
 #include "utf16.h"
 
-#include <optional>
-
-namespace {
-
-struct Refusal {
-    Making what;
-    DWORD error;
-    int skip;
-};
-std::optional<Refusal> planned;
-
-}  // namespace
-
 SystemRefusal::SystemRefusal()
     : std::runtime_error(SystemMessage(GetLastError()))
 {
@@ -34,20 +21,4 @@ std::string SystemMessage(DWORD error)
     if (message.empty())
         return "System error " + std::to_string(error);
     return Utf8(message);
-}
-
-void RefuseNext(Making what, DWORD error, int skip)
-{
-    planned = Refusal{what, error, skip};
-}
-
-bool Refused(Making what)
-{
-    if (!planned || planned->what != what)
-        return false;
-    if (planned->skip-- > 0)
-        return false;
-    SetLastError(planned->error);
-    planned.reset();
-    return true;
 }

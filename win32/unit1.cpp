@@ -48,32 +48,16 @@ int Scaled(int value, UINT dpi)
     return MulDiv(value, static_cast<int>(dpi), 96);
 }
 
-HFONT DesignedFont(int pixels, UINT dpi)
-{
-    return CreateFontW(-Scaled(pixels, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
-}
-
-// Each control's font at one density, in the design's order: the design gives each a
-// size of its own.
-std::vector<Font> DesignedFonts(UINT dpi)
-{
-    std::vector<Font> fonts;
-    for (const Designed& control : FormDesign::kControls)
-        fonts.emplace_back(DesignedFont(control.fontPixels, dpi));
-    return fonts;
-}
-
 // Where a control goes at dpi. Labels size themselves to their text, whatever font the
-// system substitutes at this density: never narrower than designed, never cut off.
-RECT Place(const Designed& control, UINT dpi, HFONT font)
+// system substitutes at this density: never narrower than designed, never cut off. dc
+// measures the text.
+RECT Place(const Designed& control, UINT dpi, HFONT font, HDC dc)
 {
     SIZE size{Scaled(control.width, dpi), Scaled(control.height, dpi)};
     if (control.kind == FormDesign::Kind::Label) {
-        const WindowDc dc(nullptr);
-        const Selection selected(dc.get(), font);
+        const Selection selected(dc, font);
         SIZE extent{};
-        GetTextExtentPoint32W(dc.get(), control.text, static_cast<int>(wcslen(control.text)), &extent);
+        GetTextExtentPoint32W(dc, control.text, static_cast<int>(wcslen(control.text)), &extent);
         size.cx = std::max(size.cx, extent.cx);
         size.cy = std::max(size.cy, extent.cy);
     }
@@ -99,13 +83,16 @@ RECT Frame(UINT dpi)
 }
 
 // The menu and its items, without shortcuts or accelerator letters.
-HMENU MainMenu()
+Menu MainMenu()
 {
-    HMENU menu = CreateMenu();
-    HMENU items = CreatePopupMenu();
+    Menu menu(CreateMenu());
+    Menu items(CreatePopupMenu());
     for (const FormDesign::MenuItem& item : FormDesign::kMenuItems)
-        AppendMenuW(items, MF_STRING, item.id, item.text);
-    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(items), FormDesign::kMenuTitle);
+        if (!AppendMenuW(items.get(), MF_STRING, item.id, item.text))
+            throw SystemRefusal();
+    if (!AppendMenuW(menu.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(items.get()), FormDesign::kMenuTitle))
+        throw SystemRefusal();
+    items.release();  // the menu's now
     return menu;
 }
 
@@ -129,7 +116,7 @@ bool TForm1::Register(HINSTANCE instance)
     windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
         GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     windowClass.lpszClassName = kClassName;
-    if (Refused(Making::WindowClass) || !RegisterClassExW(&windowClass)) {
+    if (!RegisterClassExW(&windowClass)) {
         ShowError(nullptr, SystemRefusal().what());
         return false;
     }
@@ -142,13 +129,16 @@ TForm1* TForm1::Create(HINSTANCE instance, int show)
     // density of the primary screen: each later move or resize would cost start-up time.
     const UINT dpi = GetDpiForSystem();
     const RECT frame = Frame(dpi);
-    HMENU menu = MainMenu();
-    HWND window = Refused(Making::Window) ? nullptr
-        : CreateWindowExW(0, kClassName, FormDesign::kTitle, kStyle, frame.left, frame.top, frame.right - frame.left,
-            frame.bottom - frame.top, nullptr, menu, instance, nullptr);
-    if (!window) {
-        DestroyMenu(menu);
-        ShowError(nullptr, SystemRefusal().what());
+    HWND window = nullptr;
+    try {
+        Menu menu = MainMenu();
+        window = CreateWindowExW(0, kClassName, FormDesign::kTitle, kStyle, frame.left, frame.top, frame.right - frame.left,
+            frame.bottom - frame.top, nullptr, menu.get(), instance, nullptr);
+        if (!window)
+            throw SystemRefusal();
+        menu.release();  // the window's now
+    } catch (const SystemRefusal& refusal) {
+        ShowError(nullptr, refusal.what());
         return nullptr;
     }
     auto* form = new TForm1(window);
@@ -181,20 +171,21 @@ void TForm1::OnCreate(UINT dpi)
 {
     dpi_ = dpi;
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
-    std::vector<Font> fonts = DesignedFonts(dpi);
-    for (std::size_t i = 0; i < fonts.size(); ++i) {
-        const Designed& control = FormDesign::kControls[i];
-        const RECT at = Place(control, dpi, fonts[i].get());
+    // The form holds the fonts before any control uses one: where a later creation is
+    // refused, the controls go before the form and its fonts do.
+    fonts_ = DesignedFonts(dpi);
+    const WindowDc dc(nullptr);
+    for (const Designed& control : FormDesign::kControls) {
+        const HFONT font = fonts_.For(control.fontPixels);
+        const RECT at = Place(control, dpi, font, dc.get());
         const Made made = MadeAs(control.kind);
-        HWND child = Refused(Making::Window) ? nullptr
-            : CreateWindowExW(made.extended, made.windowClass, control.text, WS_CHILD | WS_VISIBLE | made.style, at.left,
-                at.top, at.right - at.left, at.bottom - at.top, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
-                instance, nullptr);
+        HWND child = CreateWindowExW(made.extended, made.windowClass, control.text, WS_CHILD | WS_VISIBLE | made.style, at.left,
+            at.top, at.right - at.left, at.bottom - at.top, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+            instance, nullptr);
         if (!child)
             throw SystemRefusal();
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[i].get()), FALSE);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
-    fonts_ = std::move(fonts);
     surface_ = Surface::Create(window_, Image1, kSurfaceAt.x, kSurfaceAt.y, dpi);
     surface_->onMouseDown = [this](int button, int x, int y) { RunHandler(window_, [&] { ImageMouseDown(button, x, y); }); };
     focus_ = control(Edit1);
@@ -235,12 +226,13 @@ void TForm1::FitMenuBar(UINT dpi)
 void TForm1::PlaceControls(UINT dpi)
 {
     dpi_ = dpi;
-    std::vector<Font> fonts = DesignedFonts(dpi);
-    for (std::size_t i = 0; i < fonts.size(); ++i) {
-        const Designed& control = FormDesign::kControls[i];
+    DesignedFonts fonts(dpi);
+    const WindowDc dc(nullptr);
+    for (const Designed& control : FormDesign::kControls) {
         HWND child = this->control(control.id);
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts[i].get()), TRUE);
-        const RECT at = Place(control, dpi, fonts[i].get());
+        const HFONT font = fonts.For(control.fontPixels);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        const RECT at = Place(control, dpi, font, dc.get());
         SetWindowPos(child, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     surface_->Place(kSurfaceAt.x, kSurfaceAt.y, dpi);
@@ -266,7 +258,8 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC:
         return OnColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DPICHANGED:
-        OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        // A font or a device context refused leaves the layout as it was.
+        RunHandler(window_, [&] { OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); });
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -335,12 +328,14 @@ void TForm1::ImageMouseDown(int button, int x, int y)
 
 void TForm1::N2Click()
 {
-    DrawTriangle(surface_->canvas());
+    Canvas& canvas = surface_->canvas();
+    canvas.Atomically([&] { DrawTriangle(canvas); });
 }
 
 void TForm1::N5Click()
 {
-    ClearSurface(surface_->canvas());
+    Canvas& canvas = surface_->canvas();
+    canvas.Atomically([&] { ClearSurface(canvas); });
 }
 
 void TForm1::N4Click()

@@ -6,6 +6,7 @@
 // default error handler, so nothing unwinds into the message loop.
 #pragma once
 
+#include "designed_fonts.h"
 #include "gdi_owner.h"
 
 #include <windows.h>
@@ -61,7 +62,7 @@ private:
 
     HWND window_;
     Surface* surface_ = nullptr;
-    std::vector<Font> fonts_;  // one per designed control
+    DesignedFonts fonts_;
     HBRUSH face_ = nullptr;
     HWND focus_ = nullptr;
     UINT dpi_ = 96;

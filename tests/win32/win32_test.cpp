@@ -7,6 +7,7 @@
 #include "canvas.h"
 #include "drawing_commands.h"
 #include "held_gdi_objects.h"
+#include "refused_call.h"
 #include "surface.h"
 #include "surface_accessible.h"
 #include "system_refusal.h"
@@ -543,54 +544,72 @@ TEST_CASE("the accessible object a reader holds after the window has gone answer
     accessible->Release();
 }
 
-TEST_CASE("a class, window or bitmap the system refuses: the system's reason in the error box, and no form")
+namespace {
+
+// The system's own text for ERROR_NOT_ENOUGH_MEMORY, as the error box begins.
+std::wstring OutOfMemoryReason()
+{
+    wchar_t text[512] = {};
+    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_NOT_ENOUGH_MEMORY, 0, text, 512, nullptr);
+    std::wstring message(text);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
+        message.pop_back();
+    return message;
+}
+
+int ThreadWindows()
+{
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), [](HWND, LPARAM n) -> BOOL { return ++*reinterpret_cast<int*>(n), TRUE; },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+}  // namespace
+
+TEST_CASE("anything the system refuses while the form is made: the system's reason in the error box, and no form")
 {
     struct Case {
         const char* what;
-        Making making;
+        const char* function;  // the call refused, after skip others of it
         int skip;
     };
-    // The form's window, its five controls, the surface's window, and the bitmap.
     const Case cases[] = {
-        {"the form's window class", Making::WindowClass, 1},
-        {"the surface's window class", Making::WindowClass, 0},
-        {"the form's window", Making::Window, 0},
-        {"the instruction line", Making::Window, 1},
-        {"the perimeter box", Making::Window, 3},
-        {"the area box", Making::Window, 5},
-        {"the surface's window", Making::Window, 6},
-        {"the surface's bitmap", Making::Bitmap, 0},
+        {"the form's window class", "RegisterClassExW", 1},
+        {"the surface's window class", "RegisterClassExW", 0},
+        {"the menu bar", "CreateMenu", 0},
+        {"the drop-down menu", "CreatePopupMenu", 0},
+        {"a menu item", "AppendMenuW", 2},
+        {"the form's window", "CreateWindowExW", 0},
+        {"the labels' font", "CreateFontW", 0},
+        {"the boxes' font", "CreateFontW", 1},
+        {"the layout's device context", "GetDC", 0},
+        {"the instruction line", "CreateWindowExW", 1},
+        {"the perimeter box", "CreateWindowExW", 3},
+        {"the area box", "CreateWindowExW", 5},
+        {"the surface's window", "CreateWindowExW", 6},
+        {"the surface's device context", "CreateCompatibleDC", 0},
+        {"the surface's bitmap", "CreateDIBSection", 0},
     };
-    const std::wstring reason = [] {
-        wchar_t text[512] = {};
-        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_NOT_ENOUGH_MEMORY, 0, text, 512, nullptr);
-        std::wstring message(text);
-        while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
-            message.pop_back();
-        return message;
-    }();
+    const std::wstring reason = OutOfMemoryReason();
     REQUIRE(!reason.empty());
-    const auto ThreadWindows = [] {
-        int count = 0;
-        EnumThreadWindows(GetCurrentThreadId(), [](HWND, LPARAM n) -> BOOL { return ++*reinterpret_cast<int*>(n), TRUE; },
-            reinterpret_cast<LPARAM>(&count));
-        return count;
-    };
     const int windowsBefore = ThreadWindows();
     for (const Case& c : cases) {
         const std::string what = c.what;
         CAPTURE(what);
+        const bool registering = std::string(c.function) == "RegisterClassExW";
         // The classes made afresh, as at the program's start.
         const auto Unregister = [] {
             UnregisterClassW(TForm1::kClassName, GetModuleHandleW(nullptr));
             UnregisterClassW(Surface::kClassName, GetModuleHandleW(nullptr));
         };
-        if (c.making == Making::WindowClass)
+        if (registering)
             Unregister();
-        RefuseNext(c.making, ERROR_NOT_ENOUGH_MEMORY, c.skip);
         bool made = true;
+        bool refused = false;
         const CaughtBox box = CatchMessageBox([&] {
-            if (c.making == Making::WindowClass) {
+            const RefusedCall refusal(c.function, ERROR_NOT_ENOUGH_MEMORY, c.skip);
+            if (registering) {
                 made = TForm1::Register(GetModuleHandleW(nullptr));
             } else {
                 TForm1* form = TForm1::Create(GetModuleHandleW(nullptr), SW_HIDE);
@@ -598,9 +617,11 @@ TEST_CASE("a class, window or bitmap the system refuses: the system's reason in 
                 if (form)
                     DestroyWindow(form->window());
             }
+            refused = refusal.refused();
         });
         MSG quit;
         PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        REQUIRE(refused);
         CHECK(!made);
         REQUIRE(box.seen);
         CHECK(box.caption == L"Triangletool");
@@ -609,7 +630,7 @@ TEST_CASE("a class, window or bitmap the system refuses: the system's reason in 
         CHECK(box.text.rfind(reason, 0) == 0);
         // Nothing of the form is left behind.
         CHECK(ThreadWindows() == windowsBefore);
-        if (c.making == Making::WindowClass) {
+        if (registering) {
             Unregister();
             REQUIRE(TForm1::Register(GetModuleHandleW(nullptr)));
         }
@@ -617,6 +638,57 @@ TEST_CASE("a class, window or bitmap the system refuses: the system's reason in 
     // Not refused, all is made again.
     Form f;
     CHECK(f.form->surface().canvas().Pixel(0, 0) == kWhite);
+}
+
+TEST_CASE("a pen, brush or font refused in a command: the reason in the error box, the drawing as it was, and the form goes on")
+{
+    struct Case {
+        const char* what;
+        int command;
+        const char* function;
+        int skip;
+    };
+    const Case cases[] = {
+        {"Нарисовать's pen, for its second side", TForm1::N2, "ExtCreatePen", 1},
+        {"Нарисовать's font, for its second label", TForm1::N2, "CreateFontIndirectW", 1},
+        {"Очистить's pen", TForm1::N5, "CreatePen", 0},
+        {"Очистить's brush", TForm1::N5, "CreateSolidBrush", 0},
+    };
+    const std::wstring reason = OutOfMemoryReason();
+    for (const Case& c : cases) {
+        const std::string what = c.what;
+        CAPTURE(what);
+        Form f;
+        HWND form = f.form->window();
+        Canvas& canvas = f.form->surface().canvas();
+        // A drawing to keep: the triangle drawn, then moved for the command to change it.
+        SetTriangle(40, 300, 300, 300, 170, 60);
+        SendMessageW(form, WM_COMMAND, TForm1::N2, 0);
+        SetTriangle(20, 20, 340, 40, 100, 340);
+        std::vector<COLORREF> before;
+        for (int y = 0; y < Surface::kSize; ++y)
+            for (int x = 0; x < Surface::kSize; ++x)
+                before.push_back(canvas.Pixel(x, y));
+        bool refused = false;
+        const CaughtBox box = CatchMessageBox([&] {
+            const RefusedCall refusal(c.function, ERROR_NOT_ENOUGH_MEMORY, c.skip);
+            SendMessageW(form, WM_COMMAND, c.command, 0);
+            refused = refusal.refused();
+        });
+        REQUIRE(refused);
+        REQUIRE(box.seen);
+        CHECK(box.caption == L"Triangletool");
+        CHECK(box.text.rfind(reason, 0) == 0);
+        int changed = 0;
+        for (int y = 0, i = 0; y < Surface::kSize; ++y)
+            for (int x = 0; x < Surface::kSize; ++x, ++i)
+                changed += canvas.Pixel(x, y) != before[static_cast<std::size_t>(i)];
+        CHECK(changed == 0);
+        // Not refused, the command runs: the new sides are drawn, or all is white.
+        SendMessageW(form, WM_COMMAND, c.command, 0);
+        CHECK(canvas.Pixel(220, 190) == (c.command == TForm1::N2 ? kBlack : kWhite));
+        CHECK(canvas.Pixel(180, 30) == (c.command == TForm1::N2 ? kBlack : kWhite));
+    }
 }
 
 TEST_CASE("a change of density takes the rectangle Windows suggests; the client is the designed size, the bitmap unchanged")
