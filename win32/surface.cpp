@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "surface.h"
 
+#include "pointer_type.h"
 #include "surface_accessible.h"
 #include "system_refusal.h"
 #include "utf16.h"
@@ -25,19 +26,7 @@ bool MadeUpFromContact()
     return (static_cast<ULONG_PTR>(GetMessageExtraInfo()) & 0xFFFFFF00) == 0xFF515700;
 }
 
-BOOL DefaultPointerType(UINT32 pointer, POINTER_INPUT_TYPE* type)
-{
-    using GetType = BOOL(WINAPI*)(UINT32, POINTER_INPUT_TYPE*);
-    static const auto get = reinterpret_cast<GetType>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetPointerType")));
-    return get && get(pointer, type);
-}
-
 }  // namespace
-
-Surface::PointerTypeSource Surface::pointerType = [](UINT32 pointer, POINTER_INPUT_TYPE* type) {
-    return DefaultPointerType(pointer, type) != FALSE;
-};
 
 void Surface::Register(HINSTANCE instance)
 {
@@ -225,7 +214,7 @@ void Surface::OnButtonDown(int button, LPARAM lParam)
 bool Surface::OnPointerDown(WPARAM wParam, LPARAM lParam)
 {
     POINTER_INPUT_TYPE type = PT_POINTER;
-    if (!pointerType || !pointerType(GET_POINTERID_WPARAM(wParam), &type) || (type != PT_TOUCH && type != PT_PEN))
+    if (!PointerTypeOf(GET_POINTERID_WPARAM(wParam), &type) || (type != PT_TOUCH && type != PT_PEN))
         return false;  // a mouse or a touchpad: its own mouse messages follow
     POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     ScreenToClient(window_, &at);

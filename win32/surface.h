@@ -26,11 +26,6 @@ public:
     static constexpr const wchar_t* kClassName = L"TImage";
     static constexpr int kSize = VertexInput::kSize;
 
-    // Which kind of pointer a WM_POINTER message's pointer is: GetPointerType, unless a
-    // test puts in a source of its own (wine sends no pointer messages).
-    using PointerTypeSource = std::function<bool(UINT32 pointer, POINTER_INPUT_TYPE* type)>;
-    static PointerTypeSource pointerType;
-
     // Throws SystemRefusal where the system refuses the class.
     static void Register(HINSTANCE instance);
     // A new surface, child control id of parent, its top-left corner at logical (x, y),

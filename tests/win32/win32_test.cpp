@@ -7,6 +7,7 @@
 #include "canvas.h"
 #include "drawing_commands.h"
 #include "held_gdi_objects.h"
+#include "pointer_type_for_tests.h"
 #include "refused_call.h"
 #include "surface.h"
 #include "surface_accessible.h"
@@ -286,13 +287,8 @@ TEST_CASE("touch and pen contacts through WM_POINTER set the next vertex in turn
 {
     Form f;
     Surface& surface = f.form->surface();
-    POINTER_INPUT_TYPE next = PT_TOUCH;
-    Surface::pointerType = [&next](UINT32, POINTER_INPUT_TYPE* type) {
-        *type = next;
-        return true;
-    };
     const auto Contact = [&](POINTER_INPUT_TYPE type, int x, int y) {
-        next = type;
+        SetPointerTypeForTests(type);
         POINT at{x, y};
         ClientToScreen(surface.window(), &at);
         return SendMessageW(surface.window(), WM_POINTERDOWN, MAKEWPARAM(7, POINTER_MESSAGE_FLAG_INCONTACT), MAKELPARAM(at.x, at.y));
@@ -313,7 +309,7 @@ TEST_CASE("touch and pen contacts through WM_POINTER set the next vertex in turn
     // Off the surface nothing is set.
     Contact(PT_TOUCH, 400, 10);
     CHECK(TriangleState.X2 == 300);
-    Surface::pointerType = nullptr;
+    ForgetPointerTypeForTests();
 }
 
 TEST_CASE("the keys at the cursor, and the surface's accessible object")
