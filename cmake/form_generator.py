@@ -9,7 +9,7 @@ line's colour.
       the one part of the design that uic leaves out: the window's place.
   form_generator.py win32 UNIT1_UI OUTPUT_HEADER
       the Windows form's design as a C++ header of constants and its layout table.
-  form_generator.py web UNIT1_UI SURFACE_TEXTS_JSON TEMPLATE_HTML STYLE_CSS OUT_DIR
+  form_generator.py web UNIT1_UI SURFACE_TEXTS_JSON TEMPLATE_HTML TEMPLATE_CSS OUT_DIR
       index.html, the template with the form's markup put in, and unit1.css, the page's
       style sheet followed by the form's geometry. The surface's texts (its name, key
       help, size and start cursor) are the model's, which the page must speak before the

@@ -9,15 +9,10 @@
 #
 # usage: installer.sh SETUP PROBE
 set -euo pipefail
-# shellcheck source=tests/e2e/common.sh
-source "$(dirname "$0")/../e2e/common.sh"
 # shellcheck source=tests/win32/wine.sh
 source "$(dirname "$0")/wine.sh"
 setup=$1 probe_exe=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# A command that fails on its own says which it was.
-trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" ended with status $?" >&2' ERR
-start_wine 1024x768
+wine_script 1024x768
 version=$(dpkg-parsechangelog -l "$(dirname "$0")/../../debian/changelog" -S Version)
 # A Windows path as this machine's path.
 unix_path() { winepath -u "$1" 2>/dev/null; }

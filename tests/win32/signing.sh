@@ -8,14 +8,10 @@
 #
 # usage: signing.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
-# shellcheck source=tests/e2e/common.sh
-source "$(dirname "$0")/../e2e/common.sh"
 # shellcheck source=tests/win32/wine.sh
 source "$(dirname "$0")/wine.sh"
 build=$1 source=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
-trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" ended with status $?" >&2' ERR
-start_wine 1024x768
+wine_script 1024x768
 
 keys=$work/keys
 mkdir -p "$keys"

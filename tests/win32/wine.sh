@@ -8,6 +8,14 @@
 # shellcheck source=tests/e2e/common.sh
 [ -n "${work:-}" ] || source "$(dirname "${BASH_SOURCE[0]}")/../e2e/common.sh"
 
+# The opening of each script that tests under wine: fail() that says why, a command that
+# fails on its own naming itself, and the script's prefix on a display of the size given.
+wine_script() {  # WIDTHxHEIGHT [LOGPIXELS]
+    fail() { echo "FAIL: $*" >&2; exit 1; }
+    trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" ended with status $?" >&2' ERR
+    start_wine "$@"
+}
+
 start_wine() {  # WIDTHxHEIGHT [LOGPIXELS]
     export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     start_display "$1"
