@@ -139,10 +139,6 @@ LRESULT Surface::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (const LRESULT answer = accessible_->Answer(wParam, lParam))
             return answer;
         break;
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        delete this;
-        return 0;
     default:
         break;
     }

@@ -56,6 +56,8 @@ public:
 private:
     Surface(HWND window, UINT dpi);
     ~Surface();
+    template <class Owner>
+    friend LRESULT CALLBACK WindowProcedure(HWND, UINT, WPARAM, LPARAM);
 
     void OnPaint();
     void OnButtonDown(int button, LPARAM lParam);
