@@ -17,9 +17,16 @@ line's colour.
 
 Controls come in the order that the user meets them: the lines that label nothing
 first, then each tab stop in the tab order, a label just before the control it names.
+
+A value that the Windows form or the page cannot show as Qt shows it stops the build
+with the file, the control, the property and why: a line break or rich text in a text,
+a mnemonic "&", a name that is no identifier or that two controls share, a tab stop or
+menu item naming nothing, a point size that is not whole, a colour component beyond
+255, a size that is not positive.
 """
 import html
 import json
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -27,18 +34,63 @@ import xml.etree.ElementTree as ET
 PIXELS_PER_POINT = 96 / 72
 
 
+class FormError(Exception):
+    pass
+
+
+def Refuse(path, owner, prop, why):
+    raise FormError(f'{path}: {owner}: {prop}: {why}')
+
+
+def Name(path, element):
+    name = element.get('name') or ''
+    if not re.fullmatch(r'[A-Za-z_][A-Za-z0-9_]*', name):
+        Refuse(path, repr(name), 'name', 'not an identifier, which the Windows form and the page need as it stands')
+    return name
+
+
+def Text(path, owner, prop, text):
+    """A text as every edition can show it: plain, on one line, without a mnemonic."""
+    text = text or ''
+    if '\n' in text or '\r' in text:
+        Refuse(path, owner, prop, 'a line break, which the Windows form and the page would not show as the desktop does')
+    if re.search(r'<\s*/?\s*[A-Za-z!]', text):
+        Refuse(path, owner, prop, 'rich text, which the desktop renders and the Windows form and the page would show as it stands')
+    if '&' in text:
+        Refuse(path, owner, prop, 'a mnemonic "&", which the desktop shows as one and the Windows form and the page as it stands')
+    if any(ord(ch) < 32 for ch in text):
+        Refuse(path, owner, prop, 'a control character')
+    return text
+
+
+def Whole(path, owner, prop, value, smallest):
+    try:
+        number = int(value)
+    except (TypeError, ValueError):
+        Refuse(path, owner, prop, f'{value!r}, not a whole number')
+    if number < smallest:
+        Refuse(path, owner, prop, f'{number}, below {smallest}')
+    return number
+
+
 class Control:
-    def __init__(self, widget, form_font):
-        self.name = widget.get('name')
+    def __init__(self, path, widget, form_font):
+        self.name = Name(path, widget)
         self.kind = widget.get('class')
-        self.text = Property(widget, 'text', 'string') or ''
+        self.text = Text(path, self.name, 'text', Property(widget, 'text', 'string'))
         rect = widget.find("property[@name='geometry']/rect")
-        self.left, self.top, self.width, self.height = (int(rect.find(edge).text) for edge in ('x', 'y', 'width', 'height'))
-        points = Property(widget, 'font', 'font/pointsize')
-        self.font_pixels = round(int(points or form_font) * PIXELS_PER_POINT)
+        if rect is None:
+            Refuse(path, self.name, 'geometry', 'missing')
+        self.left, self.top = (Whole(path, self.name, f'geometry {edge}', rect.findtext(edge), 0) for edge in ('x', 'y'))
+        self.width, self.height = (Whole(path, self.name, f'geometry {edge}', rect.findtext(edge), 1) for edge in ('width', 'height'))
+        points = Property(widget, 'font', 'font/pointsize') or form_font
+        self.font_pixels = round(Whole(path, self.name, 'font pointsize', points, 1) * PIXELS_PER_POINT)
         self.buddy = Property(widget, 'buddy', 'cstring')
         colour = widget.find("property[@name='palette']/palette/active/colorrole[@role='WindowText']/brush/color")
-        self.colour = None if colour is None else tuple(int(colour.find(c).text) for c in ('red', 'green', 'blue'))
+        self.colour = None if colour is None else tuple(
+            Whole(path, self.name, f'colour {c}', colour.findtext(c), 0) for c in ('red', 'green', 'blue'))
+        if self.colour and max(self.colour) > 255:
+            Refuse(path, self.name, 'colour', f'{self.colour}, a component beyond 255')
 
 
 def Property(element, name, path):
@@ -48,23 +100,64 @@ def Property(element, name, path):
 
 class Form:
     def __init__(self, path):
-        root = ET.parse(path).getroot()
+        try:
+            root = ET.parse(path).getroot()
+        except (OSError, ET.ParseError) as error:
+            raise FormError(f'{path}: {error}')
         window = root.find('widget')
-        self.title = Property(window, 'windowTitle', 'string')
+        if window is None:
+            raise FormError(f'{path}: no window')
+        self.name = Name(path, window)
+        self.title = Text(path, self.name, 'windowTitle', Property(window, 'windowTitle', 'string'))
         rect = window.find("property[@name='geometry']/rect")
-        self.left, self.top = int(rect.find('x').text), int(rect.find('y').text)
+        if rect is None:
+            Refuse(path, self.name, 'geometry', 'missing')
+        self.left, self.top = (Whole(path, self.name, f'geometry {edge}', rect.findtext(edge), 0) for edge in ('x', 'y'))
         client = window.find("widget[@name='ClientArea']")
+        if client is None:
+            Refuse(path, self.name, 'ClientArea', 'missing')
         size = client.find("property[@name='minimumSize']/size")
-        self.client_width, self.client_height = int(size.find('width').text), int(size.find('height').text)
+        if size is None:
+            Refuse(path, 'ClientArea', 'minimumSize', 'missing')
+        self.client_width, self.client_height = (
+            Whole(path, 'ClientArea', f'minimumSize {edge}', size.findtext(edge), 1) for edge in ('width', 'height'))
         form_font = Property(window, 'font', 'font/pointsize')
-        controls = {w.get('name'): Control(w, form_font) for w in client.findall('widget')}
-        menu = window.find("widget[@class='QMenuBar']/widget[@class='QMenu']")
-        self.menu_name = menu.get('name')
-        self.menu_title = Property(menu, 'title', 'string')
-        actions = {a.get('name'): Property(a, 'text', 'string') for a in window.findall('action')}
-        self.menu_items = [(item.get('name'), actions[item.get('name')]) for item in menu.findall('addaction')]
+        controls = {}
+        for widget in client.findall('widget'):
+            control = Control(path, widget, form_font)
+            if control.name in controls:
+                Refuse(path, control.name, 'name', 'two controls of this name')
+            controls[control.name] = control
+        bar = window.find("widget[@class='QMenuBar']")
+        menu = None if bar is None else bar.find("widget[@class='QMenu']")
+        if menu is None:
+            Refuse(path, self.name, 'menu bar', 'missing, or without its menu')
+        self.menu_bar_name = Name(path, bar)
+        self.menu_name = Name(path, menu)
+        self.menu_title = Text(path, self.menu_name, 'title', Property(menu, 'title', 'string'))
+        actions = {}
+        for action in window.findall('action'):
+            name = Name(path, action)
+            actions[name] = Text(path, name, 'text', Property(action, 'text', 'string'))
+        names = set(controls) | set(actions) | {self.name, self.menu_bar_name, self.menu_name, 'ClientArea'}
+        if len(names) != len(controls) + len(actions) + 4:
+            Refuse(path, self.menu_name, 'name', 'a name that two parts of the form share')
+        self.menu_items = []
+        for item in menu.findall('addaction'):
+            name = item.get('name')
+            if name not in actions:
+                Refuse(path, self.menu_name, 'addaction', f'{name!r}, which names no action of the form')
+            self.menu_items.append((name, actions[name]))
         tab_order = [t.text for t in root.findall('tabstops/tabstop')]
-        buddies = {c.buddy: c for c in controls.values() if c.buddy}
+        for name in tab_order:
+            if name not in controls:
+                Refuse(path, 'tabstops', 'tabstop', f'{name!r}, which names no control of the form')
+        buddies = {}
+        for c in controls.values():
+            if c.buddy:
+                if c.buddy not in controls:
+                    Refuse(path, c.name, 'buddy', f'{c.buddy!r}, which names no control of the form')
+                buddies[c.buddy] = c
         labelling = set(c.name for c in buddies.values())
         self.controls = [c for c in controls.values() if c.name not in tab_order and c.name not in labelling]
         for name in tab_order:
@@ -75,14 +168,14 @@ class Form:
     def Control(self, kind):
         found = [c for c in self.controls if c.kind == kind]
         if len(found) != 1:
-            sys.exit(f'form_generator: the form must have one {kind}, it has {len(found)}')
+            raise FormError(f'the form must have one {kind}, it has {len(found)}')
         return found[0]
 
     def Instruction(self):
         # The one line that labels nothing and is coloured: what the surface is for.
         found = [c for c in self.controls if c.kind == 'QLabel' and not c.buddy and c.colour]
         if len(found) != 1:
-            sys.exit('form_generator: the form must have one coloured label of its own, the instruction line')
+            raise FormError('the form must have one coloured label of its own, the instruction line')
         return found[0]
 
 
@@ -119,8 +212,12 @@ def Win32(form, output):
 #pragma once
 
 #include "unit1.h"
+#include "vertex_input.h"
 
 #include <windows.h>
+
+static_assert({surface.width} == VertexInput::kSize && {surface.height} == VertexInput::kSize,
+    "ui/unit1.ui: {surface.name}: geometry: the surface must be the model's VertexInput::kSize square");
 
 namespace FormDesign {{
 
@@ -167,10 +264,10 @@ def Web(form, texts_path, template_path, style_path, out_dir):
     surface = form.Control('Surface')
     size = texts['size']
     if (surface.width, surface.height) != (size, size):
-        sys.exit(f'form_generator: the form\'s surface is {surface.width} x {surface.height}, the model\'s {size} x {size}')
+        raise FormError(f'{surface.name}: geometry: the surface is {surface.width} x {surface.height}, the model\'s {size} x {size}')
     menu = [
         '<div class="menu-area">',
-        f'  <div id="MainMenu1" class="menu-bar" role="menubar">',
+        f'  <div id="{form.menu_bar_name}" class="menu-bar" role="menubar">',
         f'    <div id="{form.menu_name}" class="menu-title" role="menuitem" tabindex="0" aria-haspopup="menu" aria-expanded="false"'
         f' aria-controls="{form.menu_name}Menu">{e(form.menu_title)}</div>',
         '  </div>',
@@ -206,14 +303,11 @@ def Web(form, texts_path, template_path, style_path, out_dir):
                 f'<div id="{c.name}Announcer" class="visually-hidden" aria-live="polite"></div>',
             ]
         else:
-            sys.exit(f'form_generator: no page control for a {c.kind}')
+            raise FormError(f'{c.name}: class: no page control for a {c.kind}')
     with open(template_path, encoding='utf-8') as f:
         template = f.read()
-    page = template
-    for marker, value in (('@FORM_TITLE@', e(form.title)), ('@FORM_WIDTH@', str(form.client_width))):
-        page = page.replace(marker, value)
-    page = Insert(page, '@FORM_MENU@', menu)
-    page = Insert(page, '@FORM_CONTROLS@', controls)
+    page = Fill(template, {'@FORM_TITLE@': e(form.title), '@FORM_WIDTH@': str(form.client_width)},
+                {'@FORM_MENU@': menu, '@FORM_CONTROLS@': controls})
     Write(f'{out_dir}/index.html', page)
 
     geometry = [
@@ -241,15 +335,21 @@ def Web(form, texts_path, template_path, style_path, out_dir):
             geometry += [''] + rule + ['}']
     with open(style_path, encoding='utf-8') as f:
         style = f.read()
-    Write(f'{out_dir}/unit1.css', Insert(style, '@FORM_GEOMETRY@', geometry[1:]))
+    Write(f'{out_dir}/unit1.css', Fill(style, {}, {'@FORM_GEOMETRY@': geometry[1:]}))
 
 
-def Insert(page, marker, lines):
+def Fill(template, values, blocks):
+    """The template with each marker of values replaced in its line, and each line that
+    holds a marker of blocks replaced by the block's lines at its indent; in one pass,
+    so that nothing put in is read for markers again."""
     out = []
-    for line in page.split('\n'):
-        if marker in line:
+    for line in template.split('\n'):
+        block = next((lines for marker, lines in blocks.items() if marker in line), None)
+        if block is not None:
             indent = line[:len(line) - len(line.lstrip())]
-            out += [indent + l for l in lines]
+            out += [indent + l for l in block]
+        elif values:
+            out.append(re.sub('|'.join(re.escape(m) for m in values), lambda m: values[m.group(0)], line))
         else:
             out.append(line)
     return '\n'.join(out)
@@ -261,14 +361,17 @@ def Write(path, text):
 
 
 def main(argv):
-    if len(argv) == 4 and argv[1] == 'qt':
-        Qt(Form(argv[2]), argv[3])
-    elif len(argv) == 4 and argv[1] == 'win32':
-        Win32(Form(argv[2]), argv[3])
-    elif len(argv) == 7 and argv[1] == 'web':
-        Web(Form(argv[2]), *argv[3:])
-    else:
-        sys.exit(__doc__)
+    try:
+        if len(argv) == 4 and argv[1] == 'qt':
+            Qt(Form(argv[2]), argv[3])
+        elif len(argv) == 4 and argv[1] == 'win32':
+            Win32(Form(argv[2]), argv[3])
+        elif len(argv) == 7 and argv[1] == 'web':
+            Web(Form(argv[2]), *argv[3:])
+        else:
+            sys.exit(__doc__)
+    except FormError as error:
+        sys.exit(f'form_generator: {error}')
 
 
 if __name__ == '__main__':
