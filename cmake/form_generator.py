@@ -321,6 +321,8 @@ def Web(form, texts_path, template_path, style_path, out_dir):
         f'    --surface-top: {surface.top}px;',
         f'    --surface-size: {size}px;',
         f'    --cursor-x: {x};',
+        f'    --cursor-colour: {texts["cursorColour"]};',
+        f'    --cursor-arm: {int(texts["cursorArm"])};',
         f'    --cursor-y: {y};',
         '}',
     ]

@@ -15,7 +15,8 @@ import xml.etree.ElementTree as ET
 
 SOURCE = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..')
 GENERATOR = os.path.join(SOURCE, 'cmake', 'form_generator.py')
-TEXTS = {'size': 369, 'cursor': [184, 184], 'name': 'Поле рисования', 'cursorText': '184,184', 'keyHelp': 'keys'}
+TEXTS = {"size": 369, "cursor": [184, 184], "name": "Поле рисования", "cursorText": "184,184", "keyHelp": "keys",
+         "cursorColour": "#1a73e8", "cursorArm": 8}
 
 
 def Widget(tree, name):

@@ -3,6 +3,7 @@
 
 #include "surface_accessible.h"
 
+#include "surface_cursor.h"
 #include "triangle.h"
 
 #include <QKeyEvent>
@@ -17,10 +18,8 @@
 
 namespace {
 
-// Shows on white and on black alike (4.6:1 against both), and is no colour the
-// drawing uses.
-constexpr QRgb kCursorColour = qRgb(0x1a, 0x73, 0xe8);
-constexpr int kCrosshairArm = 8;
+constexpr QRgb kCursorColour = qRgb(SurfaceCursor::kRed, SurfaceCursor::kGreen, SurfaceCursor::kBlue);
+constexpr int kCrosshairArm = SurfaceCursor::kArm;
 constexpr int kFocusFrame = 2;
 
 // A mouse event that Qt or the system made up from a touch or a pen, whose contact has

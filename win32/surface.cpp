@@ -7,6 +7,7 @@
 #include "utf16.h"
 #include "window_procedure.h"
 
+#include "surface_cursor.h"
 #include "triangle.h"
 
 #include <windowsx.h>
@@ -16,9 +17,8 @@
 
 namespace {
 
-// Shows on white and on black alike, and is no colour the drawing uses.
-constexpr COLORREF kCursorColour = RGB(0x1a, 0x73, 0xe8);
-constexpr int kCrosshairArm = 8;
+constexpr COLORREF kCursorColour = RGB(SurfaceCursor::kRed, SurfaceCursor::kGreen, SurfaceCursor::kBlue);
+constexpr int kCrosshairArm = SurfaceCursor::kArm;
 
 // The mark Windows puts on a mouse message it made up from a touch or a pen.
 bool MadeUpFromContact()

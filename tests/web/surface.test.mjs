@@ -5,7 +5,7 @@
 // and a change of the device pixel ratio.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Choose, ModelState, PageFixture, PressOnSurface, PressTriangle, ReadSurface, WaitFor } from './harness.mjs';
+import { Choose, ModelState, PageFixture, PressOnSurface, PressTriangle, ReadSurface, ScreenPixel, WaitFor } from './harness.mjs';
 
 const site = PageFixture();
 
@@ -19,6 +19,22 @@ const RecordDefaults = (page) => page.evaluate(() => {
     window.defaults = [];
     for (const type of ['mousedown', 'mouseup', 'auxclick', 'contextmenu'])
         window.addEventListener(type, (event) => window.defaults.push(`${type} ${event.button} ${event.defaultPrevented ? 'prevented' : 'allowed'}`));
+});
+
+// The model's cursor: a cross-hair of its blue, eight pixels each way of the cursor's
+// pixel, only while the surface has focus.
+test('the keyboard cursor is drawn as the model has it, over the focused surface', async () => {
+    const { context, page } = await site.Open();
+    const box = await page.locator('#Image1').boundingBox();
+    const At = (x, y) => ScreenPixel(page, box.x + x + 0.5, box.y + y + 0.5);
+    assert.equal(await At(184, 184), 'rgb(255, 255, 255)', 'no cursor before the surface has focus');
+    await page.locator('#Image1').focus();
+    const blue = 'rgb(26, 115, 232)';
+    for (const [x, y] of [[184, 184], [176, 184], [192, 184], [184, 176], [184, 192]])
+        assert.equal(await At(x, y), blue, `the cross-hair at ${x},${y}`);
+    for (const [x, y] of [[175, 184], [193, 184], [184, 175], [184, 193], [185, 185]])
+        assert.equal(await At(x, y), 'rgb(255, 255, 255)', `nothing of the cursor at ${x},${y}`);
+    await context.close();
 });
 
 test('the three buttons set the three vertices and nothing else happens', async () => {
