@@ -3,18 +3,17 @@
 
 #include "drawing_commands.h"
 #include "error_report.h"
+#include "form_layout.h"
 #include "surface.h"
 #include "system_refusal.h"
 #include "unit1_design.h"
 #include "user_locale.h"
 #include "utf16.h"
+#include "window_placement.h"
 #include "window_procedure.h"
 
-#include "keep_on_screen.h"
 #include "triangle.h"
 
-#include <algorithm>
-#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -23,11 +22,9 @@ static_assert(TForm1::N2 > IDCONTINUE && TForm1::N3 > IDCONTINUE && TForm1::N4 >
 
 namespace {
 
-using FormDesign::kClient;
-using FormDesign::kPosition;
 using FormDesign::kSurfaceAt;
 using Designed = FormDesign::Control;
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+using FormLayout::kStyle;
 
 // How each kind of control of the design is made here.
 struct Made {
@@ -43,43 +40,10 @@ Made MadeAs(FormDesign::Kind kind)
     return {};
 }
 
-int Scaled(int value, UINT dpi)
-{
-    return MulDiv(value, static_cast<int>(dpi), 96);
-}
-
-// Where a control goes at dpi. Labels size themselves to their text, whatever font the
-// system substitutes at this density: never narrower than designed, never cut off. dc
-// measures the text.
-RECT Place(const Designed& control, UINT dpi, HFONT font, HDC dc)
-{
-    SIZE size{Scaled(control.width, dpi), Scaled(control.height, dpi)};
-    if (control.kind == FormDesign::Kind::Label) {
-        const Selection selected(dc, font);
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, control.text, static_cast<int>(wcslen(control.text)), &extent);
-        size.cx = std::max(size.cx, extent.cx);
-        size.cy = std::max(size.cy, extent.cy);
-    }
-    const LONG left = Scaled(control.left, dpi);
-    const LONG top = Scaled(control.top, dpi);
-    return RECT{left, top, left + size.cx, top + size.cy};
-}
-
-// The frame around the designed client area at dpi, at its designed place on the
-// primary screen where the whole frame fits there.
+// The frame around the designed client area at dpi, at its designed place.
 RECT Frame(UINT dpi)
 {
-    RECT frame{0, 0, Scaled(kClient.cx, dpi), Scaled(kClient.cy, dpi)};
-    AdjustWindowRectExForDpi(&frame, kStyle, TRUE, 0, dpi);
-    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
-    GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const ScreenPoint place = PlaceFrameOnScreen(ScreenRect{Scaled(kPosition.x, dpi), Scaled(kPosition.y, dpi), width, height},
-        ScreenRect{work.left, work.top, work.right - work.left, work.bottom - work.top});
-    return RECT{place.x, place.y, place.x + width, place.y + height};
+    return DesignedFrame(dpi, FormLayout::FrameSize(dpi));
 }
 
 // The menu and its items, without shortcuts or accelerator letters.
@@ -177,7 +141,7 @@ void TForm1::OnCreate(UINT dpi)
     const WindowDc dc(nullptr);
     for (const Designed& control : FormDesign::kControls) {
         const HFONT font = fonts_.For(control.fontPixels);
-        const RECT at = Place(control, dpi, font, dc.get());
+        const RECT at = FormLayout::ControlRect(control, dpi, font, dc.get());
         const Made made = MadeAs(control.kind);
         HWND child = CreateWindowExW(made.extended, made.windowClass, control.text, WS_CHILD | WS_VISIBLE | made.style, at.left,
             at.top, at.right - at.left, at.bottom - at.top, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
@@ -197,7 +161,7 @@ void TForm1::OnCreate(UINT dpi)
         const RECT frame = Frame(opened);
         SetWindowPos(window_, nullptr, frame.left, frame.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     } else {
-        FitMenuBar(dpi);
+        FormLayout::FitMenuBar(window_, dpi);
     }
 }
 
@@ -206,21 +170,7 @@ void TForm1::LayOut(UINT dpi)
     PlaceControls(dpi);
     const RECT frame = Frame(dpi);
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    FitMenuBar(dpi);
-}
-
-// The client area is fixed; a menu bar that wraps makes it smaller than the frame asked
-// for: the frame grows to fit.
-void TForm1::FitMenuBar(UINT dpi)
-{
-    RECT client;
-    GetClientRect(window_, &client);
-    if (client.bottom >= Scaled(kClient.cy, dpi))
-        return;
-    RECT frame;
-    GetWindowRect(window_, &frame);
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + Scaled(kClient.cy, dpi) - client.bottom,
-        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FormLayout::FitMenuBar(window_, dpi);
 }
 
 void TForm1::PlaceControls(UINT dpi)
@@ -232,7 +182,7 @@ void TForm1::PlaceControls(UINT dpi)
         HWND child = this->control(control.id);
         const HFONT font = fonts.For(control.fontPixels);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        const RECT at = Place(control, dpi, font, dc.get());
+        const RECT at = FormLayout::ControlRect(control, dpi, font, dc.get());
         SetWindowPos(child, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     surface_->Place(kSurfaceAt.x, kSurfaceAt.y, dpi);

@@ -52,7 +52,6 @@ private:
     explicit TForm1(HWND window);
 
     void OnCreate(UINT dpi);
-    void FitMenuBar(UINT dpi);
     void PlaceControls(UINT dpi);
     void OnCommand(int id);
     void OnActivate(WPARAM wParam);
