@@ -3,7 +3,6 @@
 
 #include "heron.h"
 #include "number_format.h"
-#include "vertex_input.h"
 
 #include <stdexcept>
 
@@ -55,11 +54,20 @@ std::string FormatNumber(const Extended& value)
 std::string VertexLabel(int vertex)
 {
     switch (vertex) {
-    case 1: return VertexInput::PointText({TriangleState.X1, TriangleState.Y1});
-    case 2: return VertexInput::PointText({TriangleState.X2, TriangleState.Y2});
-    case 3: return VertexInput::PointText({TriangleState.X3, TriangleState.Y3});
+    case 1: return PointLabel(TriangleState.X1, TriangleState.Y1);
+    case 2: return PointLabel(TriangleState.X2, TriangleState.Y2);
+    case 3: return PointLabel(TriangleState.X3, TriangleState.Y3);
     default: throw std::out_of_range("vertex index must be 1, 2 or 3");
     }
+}
+
+std::string PointLabel(std::int32_t x, std::int32_t y)
+{
+    std::string text;
+    AppendDecimal(text, x);
+    text += ',';
+    AppendDecimal(text, y);
+    return text;
 }
 
 void SetDecimalSeparator(std::string_view separator)

@@ -49,6 +49,8 @@ std::string FormatNumber(const Extended& value);
 
 // "x,y" of vertex 1, 2 or 3; throws std::out_of_range for any other index.
 std::string VertexLabel(int vertex);
+// "x,y" of a point, as a vertex's label writes it.
+std::string PointLabel(std::int32_t x, std::int32_t y);
 
 // The separator FormatNumber writes, "." until start-up sets the user's one.
 void SetDecimalSeparator(std::string_view separator);

@@ -76,11 +76,7 @@ void VertexInput::PointAt(double x, double y)
 
 std::string VertexInput::PointText(Point at)
 {
-    std::string text;
-    AppendDecimal(text, at.x);
-    text += ',';
-    AppendDecimal(text, at.y);
-    return text;
+    return PointLabel(at.x, at.y);
 }
 
 std::string VertexInput::Announcement(const Set& set)
