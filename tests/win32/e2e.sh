@@ -106,8 +106,9 @@ wait_for "the surface's accessible object to answer" surface_reads
 # a place new to it; the message that Windows sends there as the keyboard's next menu
 # closes is no move either. A key after the menu shows where the cursor went.
 cursor_is() { surface_reads && [ "${reading#*|}" = "$1" ]; }
-menu_open() { probe menu >/dev/null; }
-menu_closed() { ! menu_open; }
+# Each asks until the probe answers: a read across processes can fail on a loaded machine.
+menu_open() { local seen; seen=$(probe menu) && [ -n "$seen" ] && [ "$seen" != none ]; }
+menu_closed() { [ "$(probe menu)" = none ]; }
 # The menu bar's one item starts at the client's left, just above it; the open menu's
 # four items share its height.
 xdotool mousemove $((cx + $(scaled 30))) $((cy - $(scaled 9))) click 1
@@ -126,7 +127,11 @@ wait_for "the cursor to move on" moved_on
 
 # A press on the surface while the menu is open closes the menu and sets nothing: the
 # perimeter, computed again, is what it was.
-perimeter=$(probe text 102)
+# The box's text once the probe answers; not_x: other than the "x" typed into it.
+box_reads() { seen=$(probe text 102) && [ -n "$seen" ]; }
+not_x() { box_reads && [ "$seen" != x ]; }
+wait_for "the perimeter box to answer" box_reads
+perimeter=$seen
 xdotool key alt
 xdotool key Down
 wait_for "the menu opened by the keyboard" menu_open
@@ -136,7 +141,6 @@ wait_for "the menu closed by the press" menu_closed
 xdotool mousemove $((px + 5)) $((py + 5)) click 1 key ctrl+a x
 wait_for "the perimeter box typed into" box_is 102 x
 menu 2
-computed() { ! box_is 102 x; }
-wait_for "the perimeter computed again" computed
-box_is 102 "$perimeter" || fail "a press while the menu was open set a vertex: the perimeter is $(probe text 102), not $perimeter"
+wait_for "the perimeter computed again" not_x
+[ "$seen" = "$perimeter" ] || fail "a press while the menu was open set a vertex: the perimeter is $seen, not $perimeter"
 echo "end-to-end under wine ($manager, $language, $dpi dpi): passed"

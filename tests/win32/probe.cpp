@@ -156,12 +156,16 @@ int wmain(int argc, wchar_t** argv)
         Print(Area(control));
     } else if (command == L"menu") {
         // The open menu's window, which the window server knows across processes (wine
-        // keeps a menu's items in the process that owns it); fails while none is open.
+        // keeps a menu's items in the process that owns it); "none" while none is open.
         HWND popup = FindWindowW(L"#32768", nullptr);
         RECT area;
-        if (!popup || !IsWindowVisible(popup) || !GetWindowRect(popup, &area))
-            return 1;
-        Print(Placed(area));
+        if (!popup || !IsWindowVisible(popup)) {
+            Print(L"none");
+        } else {
+            if (!GetWindowRect(popup, &area))
+                return 1;
+            Print(Placed(area));
+        }
     } else if (command == L"client") {
         Print(Area(form));
     } else if (command == L"accessible") {
