@@ -9,9 +9,11 @@ line's colour.
       the one part of the design that uic leaves out: the window's place.
   form_generator.py win32 UNIT1_UI OUTPUT_HEADER
       the Windows form's design as a C++ header of constants and its layout table.
-  form_generator.py web UNIT1_UI SURFACE_TEXTS_JSON TEMPLATE_HTML TEMPLATE_CSS OUT_DIR
+  form_generator.py web UNIT1_UI SURFACE_TEXTS_JSON TEMPLATE_HTML TEMPLATE_CSS FORM_JS OUT_DIR
       index.html, the template with the form's markup put in, and unit1.css, the page's
-      style sheet followed by the form's geometry. The surface's texts (its name, key
+      style sheet followed by the form's geometry; every element that the form's module
+      FORM_JS names must be in the page, as the desktop's form code needs every control
+      it names. The surface's texts (its name, key
       help, size and start cursor) are the model's, which the page must speak before the
       model loads.
 
@@ -256,7 +258,7 @@ constexpr COLORREF kInstructionColour = RGB({red}, {green}, {blue});
     Write(output, text)
 
 
-def Web(form, texts_path, template_path, style_path, out_dir):
+def Web(form, texts_path, template_path, style_path, module_path, out_dir):
     with open(texts_path, encoding='utf-8') as f:
         texts = json.load(f)
     e = html.escape
@@ -308,6 +310,13 @@ def Web(form, texts_path, template_path, style_path, out_dir):
         template = f.read()
     page = Fill(template, {'@FORM_TITLE@': e(form.title), '@FORM_WIDTH@': str(form.client_width)},
                 {'@FORM_MENU@': menu, '@FORM_CONTROLS@': controls})
+    with open(module_path, encoding='utf-8') as f:
+        module = f.read()
+    ids = set(re.findall(r'\bid="([^"]+)"', page))
+    named = re.findall(r"byId\('([^']+)'\)", module) + re.findall(r'^\s*(\w+): \(\) => this\.\w+Click\(\)', module, re.M)
+    for name in named:
+        if name not in ids:
+            raise FormError(f'{name}: the page\'s form module names it, and the form does not have it')
     Write(f'{out_dir}/index.html', page)
 
     geometry = [
@@ -368,7 +377,7 @@ def main(argv):
             Qt(Form(argv[2]), argv[3])
         elif len(argv) == 4 and argv[1] == 'win32':
             Win32(Form(argv[2]), argv[3])
-        elif len(argv) == 7 and argv[1] == 'web':
+        elif len(argv) == 8 and argv[1] == 'web':
             Web(Form(argv[2]), *argv[3:])
         else:
             sys.exit(__doc__)

@@ -97,7 +97,8 @@ class Generated:
         self.win32 = self.Run('win32', self.ui, header)
         self.header = self.Read(header)
         self.web = self.Run('web', self.ui, texts, os.path.join(SOURCE, 'web', 'index.html.in'),
-                            os.path.join(SOURCE, 'web', 'unit1.css.in'), self.folder.name)
+                            os.path.join(SOURCE, 'web', 'unit1.css.in'), os.path.join(SOURCE, 'web', 'unit1.js'),
+                            self.folder.name)
         self.page = self.Read(os.path.join(self.folder.name, 'index.html'))
         self.css = self.Read(os.path.join(self.folder.name, 'unit1.css'))
         self.folder.cleanup()
@@ -152,11 +153,12 @@ class Carried(unittest.TestCase):
         self.assertIn('<div id="MainMenu1" class="menu-bar" role="menubar">', generated.page)
         self.assertIn('#Label1 {', generated.css)
 
-    def test_the_menu_bar_named_in_the_form(self):
+    def test_the_menu_bar_is_named_by_the_form(self):
+        # Its id is the form's: renamed there, the page has the new id, and the page's
+        # form module, which still names the old one, stops the build.
         generated = Generated(Rename('MainMenu1', 'Bar7'))
-        self.assertEqual(generated.web.returncode, 0, generated.web.stderr)
-        self.assertIn('<div id="Bar7" class="menu-bar" role="menubar">', generated.page)
-        self.assertNotIn('MainMenu1', generated.page)
+        self.assertNotEqual(generated.web.returncode, 0)
+        self.assertIn("MainMenu1: the page's form module names it, and the form does not have it", generated.web.stderr)
 
     def test_a_title_that_looks_like_a_marker_stays_a_title(self):
         generated = Generated(SetTitle('@FORM_MENU@'))
@@ -170,6 +172,14 @@ class Carried(unittest.TestCase):
         self.assertEqual(generated.win32.returncode, 0, generated.win32.stderr)
         self.assertIn('L"a \\"b\\" \\\\c"', generated.header)
         self.assertIn('>a &quot;b&quot; \\c</label>', generated.page)
+
+    def test_a_removed_label_stops_the_page_and_is_missing_from_windows(self):
+        generated = Generated(Remove('Label2'))
+        self.assertNotEqual(generated.web.returncode, 0)
+        self.assertIn("Label2: the page's form module names it, and the form does not have it", generated.web.stderr)
+        # On Windows the form's own check of its ids stops the compiler (win32/unit1.cpp).
+        self.assertEqual(generated.win32.returncode, 0, generated.win32.stderr)
+        self.assertNotIn('TForm1::Label2', generated.header)
 
     def test_a_surface_of_another_size(self):
         generated = Generated(SetGeometry('Image1', 'width', '368'))

@@ -13,6 +13,9 @@ export class TForm1 {
         this.Image1 = new Surface(byId('Image1'), model, { cursor: byId('Image1Cursor'), announcer: byId('Image1Announcer') });
         this.Edit1 = byId('Edit1');
         this.Edit2 = byId('Edit2');
+        this.Label1 = byId('Label1');
+        this.Label2 = byId('Label2');
+        this.Label3 = byId('Label3');
         this.MainMenu1 = new MainMenu(byId('MainMenu1'), byId('N1'), byId('N1Menu'), {
             N2: () => this.N2Click(),
             N3: () => this.N3Click(),

@@ -22,6 +22,27 @@ static_assert(TForm1::N2 > IDCONTINUE && TForm1::N3 > IDCONTINUE && TForm1::N4 >
 
 namespace {
 
+constexpr bool InTheDesign(int id)
+{
+    for (const FormDesign::Control& control : FormDesign::kControls)
+        if (control.id == id)
+            return true;
+    for (const FormDesign::MenuItem& item : FormDesign::kMenuItems)
+        if (item.id == id)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// Every control and command that the form's code names is in ui/unit1.ui: one removed
+// there stops this build, as it stops the desktop's.
+static_assert(InTheDesign(TForm1::Label1) && InTheDesign(TForm1::Label2) && InTheDesign(TForm1::Label3) && InTheDesign(TForm1::Edit1)
+        && InTheDesign(TForm1::Edit2) && InTheDesign(TForm1::N2) && InTheDesign(TForm1::N3) && InTheDesign(TForm1::N4) && InTheDesign(TForm1::N5),
+    "ui/unit1.ui lacks a control or a command that the form's code names");
+
+namespace {
+
 using FormDesign::kSurfaceAt;
 using Designed = FormDesign::Control;
 using FormLayout::kStyle;
