@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "number_format.h"
 
+#include "invalid_operation.h"
 #include "power_of_ten.h"
 #include "x87_precision.h"
 
@@ -36,9 +37,17 @@ static_assert(std::numeric_limits<BoostExtended>::max_exponent10 + 18 < kWidestP
 
 PowerOfTen PowerOf(int k, Rounding mode)
 {
-    if (k < -kCachedPowers || k > kCachedPowers)
-        return power_of_ten::Compute<kWidestLimbs>(k, mode);
-    return kCachedTable[mode == Rounding::Up][k + kCachedPowers];
+    if (k >= -kCachedPowers && k <= kCachedPowers)
+        return kCachedTable[mode == Rounding::Up][k + kCachedPowers];
+    // Beyond the compiled table, which only values far from any the program shows reach:
+    // each computed once, when first asked for. A significand of 0 is none yet.
+    if (k < -kWidestPower || k > kWidestPower)
+        throw EInvalidOp();  // no finite extended value asks for one (see kWidestPower)
+    static std::array<std::array<PowerOfTen, 2 * kWidestPower + 1>, 2> computed{};
+    PowerOfTen& power = computed[mode == Rounding::Up][static_cast<std::size_t>(k + kWidestPower)];
+    if (power.significand == 0)
+        power = power_of_ten::Compute<kWidestLimbs>(k, mode);
+    return power;
 }
 
 // A positive finite value split as fraction * 2^exponent, 0.5 <= fraction < 1.

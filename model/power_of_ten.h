@@ -8,6 +8,7 @@
 // operations that this needs: no general big-integer type, and no allocation.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -29,16 +30,23 @@ namespace power_of_ten {
 template <std::size_t Limbs>
 struct Natural {
     std::array<std::uint32_t, Limbs> limbs{};
+    // Limbs at and above this one are zero: only those below are worked on.
+    std::size_t used = 0;
 
     constexpr int Bits() const
     {
-        for (std::size_t i = Limbs; i-- > 0;)
+        for (std::size_t i = used; i-- > 0;)
             if (limbs[i] != 0)
                 return static_cast<int>(32 * i) + 32 - std::countl_zero(limbs[i]);
         return 0;
     }
     constexpr bool Bit(int n) const { return (limbs[static_cast<std::size_t>(n / 32)] >> (n % 32)) & 1U; }
-    constexpr void SetBit(int n) { limbs[static_cast<std::size_t>(n / 32)] |= 1U << (n % 32); }
+    constexpr void SetBit(int n)
+    {
+        const auto i = static_cast<std::size_t>(n / 32);
+        limbs[i] |= 1U << (n % 32);
+        used = std::max(used, i + 1);
+    }
     // Any bit below bit n set.
     constexpr bool AnyBelow(int n) const
     {
@@ -50,24 +58,28 @@ struct Natural {
     constexpr void MultiplyBy(std::uint32_t factor)
     {
         std::uint64_t carry = 0;
-        for (std::uint32_t& limb : limbs) {
-            const std::uint64_t v = std::uint64_t{limb} * factor + carry;
-            limb = static_cast<std::uint32_t>(v);
+        for (std::size_t i = 0; i < used; ++i) {
+            const std::uint64_t v = std::uint64_t{limbs[i]} * factor + carry;
+            limbs[i] = static_cast<std::uint32_t>(v);
             carry = v >> 32;
         }
+        if (carry != 0)
+            limbs[used++] = static_cast<std::uint32_t>(carry);
     }
     constexpr void Double()
     {
         std::uint32_t carry = 0;
-        for (std::uint32_t& limb : limbs) {
-            const std::uint32_t out = limb >> 31;
-            limb = (limb << 1) | carry;
+        for (std::size_t i = 0; i < used; ++i) {
+            const std::uint32_t out = limbs[i] >> 31;
+            limbs[i] = (limbs[i] << 1) | carry;
             carry = out;
         }
+        if (carry != 0)
+            limbs[used++] = carry;
     }
     constexpr bool AtLeast(const Natural& other) const
     {
-        for (std::size_t i = Limbs; i-- > 0;)
+        for (std::size_t i = std::max(used, other.used); i-- > 0;)
             if (limbs[i] != other.limbs[i])
                 return limbs[i] > other.limbs[i];
         return true;
@@ -75,7 +87,7 @@ struct Natural {
     constexpr void Subtract(const Natural& other)  // other <= *this
     {
         std::uint64_t borrow = 0;
-        for (std::size_t i = 0; i < Limbs; ++i) {
+        for (std::size_t i = 0; i < used; ++i) {
             const std::uint64_t v = std::uint64_t{limbs[i]} - other.limbs[i] - borrow;
             limbs[i] = static_cast<std::uint32_t>(v);
             borrow = (v >> 32) & 1U;
@@ -88,7 +100,7 @@ template <std::size_t Limbs>
 constexpr Natural<Limbs> TenTo(int n)
 {
     Natural<Limbs> v;
-    v.limbs[0] = 1;
+    v.SetBit(0);
     for (; n >= 9; n -= 9)
         v.MultiplyBy(1'000'000'000U);
     for (; n > 0; --n)
