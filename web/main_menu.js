@@ -87,10 +87,12 @@ export class MainMenu {
         };
         for (const type of ['mousedown', 'mouseup', 'click'])
             document.addEventListener(type, Swallow, true);
-        document.addEventListener('pointerup', () => {
+        const PressEnded = () => {
             if (this.pressClosed)
                 setTimeout(() => { this.pressClosed = false; });
-        }, true);
+        };
+        document.addEventListener('pointerup', PressEnded, true);
+        document.addEventListener('pointercancel', PressEnded, true);
         document.addEventListener('pointermove', (event) => {
             if (event.button >= 0 && (event.buttons & kButtonBits[event.button]) !== 0)
                 PressElsewhere(event);
