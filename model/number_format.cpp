@@ -28,10 +28,8 @@ constexpr std::array<Table, 2> kCachedTable = [] {
     return t;
 }();
 
-// An extended value's decimal exponent lies within about 4951 of zero, and a power
-// asked for within 18 more of it; 10^5000 has 16610 bits.
-constexpr int kWidestPower = 5000;
-constexpr std::size_t kWidestLimbs = 16610 / 32 + 2;
+using power_of_ten::kWidestLimbs;
+using power_of_ten::kWidestPower;
 static_assert(std::numeric_limits<BoostExtended>::max_exponent10 + 18 < kWidestPower &&
               -std::numeric_limits<BoostExtended>::min_exponent10 + 18 + 20 < kWidestPower);
 

@@ -25,6 +25,11 @@ struct PowerOfTen {
 
 namespace power_of_ten {
 
+// An extended value's decimal exponent lies within about 4951 of zero, and a power
+// asked for within 18 more of it; 10^5000 has 16610 bits.
+inline constexpr int kWidestPower = 5000;
+inline constexpr std::size_t kWidestLimbs = 16610 / 32 + 2;
+
 // A natural number below 2^(32 * Limbs); the caller sizes it so that nothing carries
 // out.
 template <std::size_t Limbs>

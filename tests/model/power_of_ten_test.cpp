@@ -60,7 +60,7 @@ TEST_CASE("every power of ten comes out as the exact quotient rounded, both ways
     int mismatches = 0;
     for (const int k : ks) {
         for (const Rounding mode : {Rounding::Nearest, Rounding::Up}) {
-            const PowerOfTen got = power_of_ten::Compute<16610 / 32 + 2>(k, mode);
+            const PowerOfTen got = power_of_ten::Compute<power_of_ten::kWidestLimbs>(k, mode);
             const PowerOfTen want = Oracle(k, mode);
             if (got.significand != want.significand || got.exponent != want.exponent) {
                 if (++mismatches <= 10)

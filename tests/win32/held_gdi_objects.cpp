@@ -55,11 +55,6 @@ struct Hook {
     void** slot = nullptr;
 };
 
-template <class T>
-void** Erased(T** pointer) { return reinterpret_cast<void**>(pointer); }
-template <class T>
-void* Erased(T* function) { return reinterpret_cast<void*>(function); }
-
 #define MAKING(N, dll, call) {dll, #call, Erased(&Making<N, decltype(call)>::real), Erased(&Making<N, decltype(call)>::Call)}
 #define FREEING(N, dll, call, I) {dll, #call, Erased(&Freeing<N, decltype(call), I>::real), Erased(&Freeing<N, decltype(call), I>::Call)}
 

@@ -38,11 +38,6 @@ struct Stand {
     void* refusing;
 };
 
-template <class T>
-void** Erased(T** pointer) { return reinterpret_cast<void**>(pointer); }
-template <class T>
-void* Erased(T* function) { return reinterpret_cast<void*>(function); }
-
 #define REFUSING(N, dll, call) {dll, #call, Erased(&Refusing<N, decltype(call)>::real), Erased(&Refusing<N, decltype(call)>::Call)}
 
 const Stand stands[] = {
