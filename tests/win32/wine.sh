@@ -21,10 +21,8 @@ start_wine() {  # WIDTHxHEIGHT [LOGPIXELS]
     start_display "$1"
     trap 'wineserver -k 2>/dev/null || true; stop_processes; rm -rf "$work"' EXIT
     if [ -n "${TRIANGLE_WINE_TEMPLATE:-}" ]; then
-        # The build's own prefix, made once (tests/CMakeLists.txt), less the file that
-        # names the folder of its server.
+        # The build's own prefix, made once (tests/CMakeLists.txt).
         cp -a "$TRIANGLE_WINE_TEMPLATE" "$WINEPREFIX" || fail "could not copy the wine prefix $TRIANGLE_WINE_TEMPLATE"
-        rm -f "$WINEPREFIX/wineserver"
     else
         timeout 120 wineboot -i >"$work/wineboot.log" 2>&1 ||
             fail "wineboot could not make the prefix in 2 minutes: $(tail -c 400 "$work/wineboot.log")"
