@@ -79,9 +79,10 @@ start_wine 1024x768
 probe() { wine "$work/windows/tests/probe.exe" "$@" 2>/dev/null; }
 wine "$work/windows/Triangletool.exe" >"$work/wine-program.log" 2>&1 &
 pids+=($!)
-wait_for "the Windows form" probe client
-[ "$(probe text 104)" = "$caption" ] || fail "the Windows edition's caption is '$(probe text 104)'"
-read -r cx _ <<<"$(probe client)"
-read -r lx _ <<<"$(probe rect 106)"
+read_place "the Windows form" client
+read -r cx _ <<<"$place"
+wait_for "the Windows edition's caption '$caption'" prints "$caption" probe text 104
+read_place "the Windows edition's instruction line" rect 106
+read -r lx _ <<<"$place"
 [ $((lx - cx)) -eq 50 ] || fail "the Windows edition's instruction line is at x $((lx - cx)), not 50"
 echo "Windows: the new caption by WM_GETTEXT, and the instruction line at x 50"

@@ -25,11 +25,12 @@ wine "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
 # A length in pixels at 96 dpi, at this density, rounded as Windows' MulDiv does.
 scaled() { echo $((($1 * dpi + 48) / 96)); }
-wait_for "the form" probe client
-read -r cx cy cw ch <<<"$(probe client)"
+read_place "the form" client
+read -r cx cy cw ch <<<"$place"
 [ "$cw" -eq "$(scaled 386)" ] || fail "the client is $cw wide at $dpi dpi"
 [ "$ch" -ge "$(scaled 470)" ] || fail "the client is $ch high at $dpi dpi"
-read -r sx sy sw sh <<<"$(probe rect 101)"
+read_place "the surface" rect 101
+read -r sx sy sw sh <<<"$place"
 { [ "$sw" -eq "$(scaled 369)" ] && [ "$sh" -eq "$sw" ]; } || fail "the surface is $sw x $sh at $dpi dpi"
 [ "$sx" -eq $((cx + $(scaled 8))) ] || fail "the surface is not at the client's 8,8"
 # Where surface pixel x, y is on the screen, inside the pixel.
@@ -61,14 +62,16 @@ wait_for "the perimeter" box_is 102 "805${point}893762558247"
 menu 1
 wait_for "the area" box_is 103 "31200"
 # A press off the surface sets nothing: the next perimeter is the same.
-read -r ex ey _ <<<"$(probe rect 103)"
+read_place "the area box" rect 103
+read -r ex ey _ <<<"$place"
 xdotool mousemove $((ex - 60)) $((ey + 5)) click 1
 menu 2
 box_is 102 "805${point}893762558247" || fail "a press beside the surface changed the triangle"
 
 # The keyboard's path: focus to the perimeter box, Tab, Tab to the surface; each
 # arrow changes the surface's value, each vertex set is told.
-read -r px py _ <<<"$(probe rect 102)"
+read_place "the perimeter box" rect 102
+read -r px py _ <<<"$place"
 xdotool mousemove $((px + 5)) $((py + 5)) click 1
 # The pointer left resting on the surface, where it is before the surface has focus.
 # shellcheck disable=SC2046
@@ -106,14 +109,14 @@ wait_for "the surface's accessible object to answer" surface_reads
 # a place new to it; the message that Windows sends there as the keyboard's next menu
 # closes is no move either. A key after the menu shows where the cursor went.
 cursor_is() { surface_reads && [ "${reading#*|}" = "$1" ]; }
-# Each asks until the probe answers: a read across processes can fail on a loaded machine.
-menu_open() { local seen; seen=$(probe menu) && [ -n "$seen" ] && [ "$seen" != none ]; }
+# The probe says "none" while no menu is open; a failed read says nothing and counts
+# as no answer.
 menu_closed() { [ "$(probe menu)" = none ]; }
 # The menu bar's one item starts at the client's left, just above it; the open menu's
 # four items share its height.
 xdotool mousemove $((cx + $(scaled 30))) $((cy - $(scaled 9))) click 1
-wait_for "the menu opened by the mouse" menu_open
-read -r ix iy _ ih <<<"$(probe menu)"
+read_place "the menu opened by the mouse" menu
+read -r ix iy _ ih <<<"$place"
 xdotool mousemove $((ix + $(scaled 30))) $((iy + ih * 3 / 8)) click 1
 wait_for "the menu closed by the mouse" menu_closed
 xdotool key Right
@@ -134,7 +137,7 @@ wait_for "the perimeter box to answer" box_reads
 perimeter=$seen
 xdotool key alt
 xdotool key Down
-wait_for "the menu opened by the keyboard" menu_open
+read_place "the menu opened by the keyboard" menu
 # shellcheck disable=SC2046
 xdotool mousemove $(at 300 200) click 1
 wait_for "the menu closed by the press" menu_closed

@@ -66,3 +66,14 @@ wine_to_the_end() {  # what program [argument...]
     wait_for_wine_programs "$what"
     echo "$what: ended after $((SECONDS - started)) s"
 }
+
+# Asks the script's probe() for a place, "x y width height", until it answers with one,
+# and sets place to it: on a loaded machine a read across processes can fail and print
+# nothing, though the window was there a moment before. wait_for runs it in this shell.
+place_reads() {  # probe arguments...
+    place=$(probe "$@") && [[ $place =~ ^-?[0-9]+\ -?[0-9]+\ [0-9]+\ [0-9]+$ ]]
+}
+read_place() {  # what probe-arguments...
+    local what=$1; shift
+    wait_for "$what to answer with its place" place_reads "$@"
+}
