@@ -61,17 +61,28 @@ menu 2
 wait_for "the perimeter" box_is 102 "805${point}893762558247"
 menu 1
 wait_for "the area" box_is 103 "31200"
+read_place "the perimeter box" rect 102
+read -r px py _ <<<"$place"
+# The box's text once the probe answers; not_x: other than the "x" typed into it.
+box_reads() { seen=$(probe text 102) && [ -n "$seen" ]; }
+not_x() { box_reads && [ "$seen" != x ]; }
+# The perimeter computed again into seen, over an "x" typed into its box first, so
+# that the text read is the new one.
+perimeter_again() {
+    xdotool mousemove $((px + 5)) $((py + 5)) click 1 key ctrl+a x
+    wait_for "the perimeter box typed into" box_is 102 x
+    menu 2
+    wait_for "the perimeter computed again" not_x
+}
 # A press off the surface sets nothing: the next perimeter is the same.
 read_place "the area box" rect 103
 read -r ex ey _ <<<"$place"
 xdotool mousemove $((ex - 60)) $((ey + 5)) click 1
-menu 2
-box_is 102 "805${point}893762558247" || fail "a press beside the surface changed the triangle"
+perimeter_again
+[ "$seen" = "805${point}893762558247" ] || fail "a press beside the surface changed the triangle: the perimeter is $seen"
 
 # The keyboard's path: focus to the perimeter box, Tab, Tab to the surface; each
 # arrow changes the surface's value, each vertex set is told.
-read_place "the perimeter box" rect 102
-read -r px py _ <<<"$place"
 xdotool mousemove $((px + 5)) $((py + 5)) click 1
 # The pointer left resting on the surface, where it is before the surface has focus.
 # shellcheck disable=SC2046
@@ -130,9 +141,6 @@ wait_for "the cursor to move on" moved_on
 
 # A press on the surface while the menu is open closes the menu and sets nothing: the
 # perimeter, computed again, is what it was.
-# The box's text once the probe answers; not_x: other than the "x" typed into it.
-box_reads() { seen=$(probe text 102) && [ -n "$seen" ]; }
-not_x() { box_reads && [ "$seen" != x ]; }
 wait_for "the perimeter box to answer" box_reads
 perimeter=$seen
 xdotool key alt
@@ -141,9 +149,6 @@ read_place "the menu opened by the keyboard" menu
 # shellcheck disable=SC2046
 xdotool mousemove $(at 300 200) click 1
 wait_for "the menu closed by the press" menu_closed
-xdotool mousemove $((px + 5)) $((py + 5)) click 1 key ctrl+a x
-wait_for "the perimeter box typed into" box_is 102 x
-menu 2
-wait_for "the perimeter computed again" not_x
+perimeter_again
 [ "$seen" = "$perimeter" ] || fail "a press while the menu was open set a vertex: the perimeter is $seen, not $perimeter"
 echo "end-to-end under wine ($manager, $language, $dpi dpi): passed"
