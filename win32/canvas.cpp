@@ -116,7 +116,10 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
         return;
     }
     Materialize();
-    const Pen pen(CreatePen(PS_INSIDEFRAME, std::max(1, Device(penWidth)), penColor));
+    // Mitred: CreatePen's wide pens join round, which left the corner pixels of a Clear
+    // after a 3-pixel outline had reached them.
+    const LOGBRUSH ink{BS_SOLID, penColor, 0};
+    const Pen pen(ExtCreatePen(PS_GEOMETRIC | PS_INSIDEFRAME | PS_ENDCAP_SQUARE | PS_JOIN_MITER, std::max(1, Device(penWidth)), &ink, 0, nullptr));
     // A stock brush is the system's: selected, never deleted.
     const Brush solid = brushSolid ? Brush(CreateSolidBrush(brushColor)) : Brush();
     {

@@ -49,11 +49,10 @@ const Stand stands[] = {
     REFUSING(5, "user32.dll", GetDC),
     REFUSING(6, "gdi32.dll", CreateCompatibleDC),
     REFUSING(7, "gdi32.dll", CreateDIBSection),
-    REFUSING(8, "gdi32.dll", CreatePen),
-    REFUSING(9, "gdi32.dll", ExtCreatePen),
-    REFUSING(10, "gdi32.dll", CreateSolidBrush),
-    REFUSING(11, "gdi32.dll", CreateFontW),
-    REFUSING(12, "gdi32.dll", CreateFontIndirectW),
+    REFUSING(8, "gdi32.dll", ExtCreatePen),
+    REFUSING(9, "gdi32.dll", CreateSolidBrush),
+    REFUSING(10, "gdi32.dll", CreateFontW),
+    REFUSING(11, "gdi32.dll", CreateFontIndirectW),
 };
 
 #undef REFUSING

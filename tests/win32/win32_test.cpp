@@ -179,7 +179,10 @@ TEST_CASE("the outline is 3 pixels of black at every device scale, and Clear mak
                     ++grey;
             }
         CHECK(grey == 0);
-        // Clear keeps the 3-pixel pen and wipes everything.
+        // Clear keeps the 3-pixel pen and wipes everything, an outline's pixels in the
+        // corner of the surface included: a wide pen that joins round leaves them.
+        SetTriangle(0, 362, 75, 368, 3, 267);
+        DrawTriangle(canvas);
         ClearSurface(canvas);
         int ink = 0;
         for (int y = 0; y < canvas.deviceHeight(); ++y)
@@ -647,7 +650,7 @@ TEST_CASE("a pen, brush or font refused in a command: the reason in the error bo
     const Case cases[] = {
         {"Нарисовать's pen, for its second side", TForm1::N2, "ExtCreatePen", 1},
         {"Нарисовать's font, for its second label", TForm1::N2, "CreateFontIndirectW", 1},
-        {"Очистить's pen", TForm1::N5, "CreatePen", 0},
+        {"Очистить's pen", TForm1::N5, "ExtCreatePen", 0},
         {"Очистить's brush", TForm1::N5, "CreateSolidBrush", 0},
     };
     const std::wstring reason = OutOfMemoryReason();
