@@ -36,17 +36,22 @@ tree.write(path, encoding='UTF-8', xml_declaration=True)
 EOF
 grep -q "$caption" "$copy/ui/unit1.ui" || fail "the copy's form was not changed"
 
-# Each edition from its own preset, only what is read here.
-build() {  # what preset target...
-    local what=$1 preset=$2
+# Each edition from its own preset, only what is read here. Captions and places are
+# all that is read: the native editions are built unoptimised, without debug
+# information, which takes a sixth less of the processor.
+unoptimised=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0)
+build() {  # what preset [configure-option...] -- target...
+    local what=$1 preset=$2 options=()
     shift 2
-    { cmake --preset "$preset" -B "$work/$preset" && cmake --build "$work/$preset" --target "$@"; } >"$work/$preset.log" 2>&1 ||
+    while [ "$1" != -- ]; do options+=("$1"); shift; done
+    shift
+    { cmake --preset "$preset" -B "$work/$preset" "${options[@]}" && cmake --build "$work/$preset" --target "$@"; } >"$work/$preset.log" 2>&1 ||
         fail "$what did not build: $(tail -c 600 "$work/$preset.log")"
 }
 cd "$copy"
-build "the desktop edition" program triangletool
-build "the Windows edition" windows Triangletool probe
-build "the page" web page_form service_worker
+build "the desktop edition" program "${unoptimised[@]}" -- triangletool
+build "the Windows edition" windows "${unoptimised[@]}" -- Triangletool probe
+build "the page" web -- page_form service_worker
 cd "$work"
 
 # The page: its DOM in Chromium.
