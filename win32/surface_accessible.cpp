@@ -248,49 +248,41 @@ HRESULT SurfaceAccessible::get_accChild(VARIANT, IDispatch** object)
     return E_INVALIDARG;
 }
 
-HRESULT SurfaceAccessible::get_accName(VARIANT child, BSTR* name)
+// A read of one of the surface's own properties: a place for the answer, the window
+// still there, and the surface itself asked for, before the answer is made.
+template <typename Answer, typename Make>
+HRESULT SurfaceAccessible::Own(const VARIANT& child, Answer* answer, Make make) const
 {
-    if (!name)
+    if (!answer)
         return E_POINTER;
     TRIANGLE_CONNECTED;
     if (!Self(child))
         return E_INVALIDARG;
-    *name = Copy(SurfaceAccessibility::Name());
+    make(*answer);
     return S_OK;
+}
+
+HRESULT SurfaceAccessible::get_accName(VARIANT child, BSTR* name)
+{
+    return Own(child, name, [](BSTR& answer) { answer = Copy(SurfaceAccessibility::Name()); });
 }
 
 HRESULT SurfaceAccessible::get_accValue(VARIANT child, BSTR* value)
 {
-    if (!value)
-        return E_POINTER;
-    TRIANGLE_CONNECTED;
-    if (!Self(child))
-        return E_INVALIDARG;
-    *value = Copy(value_());
-    return S_OK;
+    return Own(child, value, [this](BSTR& answer) { answer = Copy(value_()); });
 }
 
 HRESULT SurfaceAccessible::get_accDescription(VARIANT child, BSTR* description)
 {
-    if (!description)
-        return E_POINTER;
-    TRIANGLE_CONNECTED;
-    if (!Self(child))
-        return E_INVALIDARG;
-    *description = Copy(*description_);
-    return S_OK;
+    return Own(child, description, [this](BSTR& answer) { answer = Copy(*description_); });
 }
 
 HRESULT SurfaceAccessible::get_accRole(VARIANT child, VARIANT* role)
 {
-    if (!role)
-        return E_POINTER;
-    TRIANGLE_CONNECTED;
-    if (!Self(child))
-        return E_INVALIDARG;
-    role->vt = VT_I4;
-    role->lVal = ROLE_SYSTEM_GRAPHIC;
-    return S_OK;
+    return Own(child, role, [](VARIANT& answer) {
+        answer.vt = VT_I4;
+        answer.lVal = ROLE_SYSTEM_GRAPHIC;
+    });
 }
 
 HRESULT SurfaceAccessible::get_accState(VARIANT child, VARIANT* state) { TRIANGLE_STANDARD(get_accState(child, state)); }

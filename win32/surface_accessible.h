@@ -92,6 +92,8 @@ public:
 private:
     virtual ~SurfaceAccessible();
     static bool Self(const VARIANT& child);
+    template <typename Answer, typename Make>
+    HRESULT Own(const VARIANT& child, Answer* answer, Make make) const;
 
     LONG references_ = 1;
     bool connected_ = true;
