@@ -179,8 +179,6 @@ void TForm1::OnCreate(UINT dpi)
     const UINT opened = GetDpiForWindow(window_);
     if (opened != dpi) {
         LayOut(opened);
-        const RECT frame = Frame(opened);
-        SetWindowPos(window_, nullptr, frame.left, frame.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     } else {
         FormLayout::FitMenuBar(window_, dpi);
     }
@@ -190,7 +188,7 @@ void TForm1::LayOut(UINT dpi)
 {
     PlaceControls(dpi);
     const RECT frame = Frame(dpi);
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
     FormLayout::FitMenuBar(window_, dpi);
 }
 

@@ -42,8 +42,9 @@ public:
     void N3Click();
     void FormActivate();
 
-    // Places, sizes and fonts every control for dpi, and sizes the frame to the
-    // designed client area at that density.
+    // Places, sizes and fonts every control for dpi, and gives the frame its designed
+    // place and the size around the designed client area at that density, both from
+    // one computation of the frame.
     void LayOut(UINT dpi);
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
