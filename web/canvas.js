@@ -86,7 +86,9 @@ class Capsule {
 }
 
 export class Canvas {
-    constructor(element, width, height, ratio = 1) {
+    // ratio: the bitmap's device pixels per surface pixel; shownRatio: the element's,
+    // where the form is scaled.
+    constructor(element, width, height, ratio = 1, shownRatio = ratio) {
         this.element = element;
         this.width = width;
         this.height = height;
@@ -106,7 +108,7 @@ export class Canvas {
         this.context.fillRect(0, 0, this.bitmap.width, this.bitmap.height);
         this.shown = element.getContext('2d', { alpha: false, willReadFrequently: true });
         this.shownRatio = 0;
-        this.SetDevicePixelRatio(this.ratio);
+        this.SetDevicePixelRatio(shownRatio);
     }
 
     get font() {
@@ -118,11 +120,20 @@ export class Canvas {
         if (!(ratio > 0) || ratio === this.shownRatio)
             return;
         this.shownRatio = ratio;
-        this.element.width = Math.ceil(this.width * ratio);
-        this.element.height = Math.ceil(this.height * ratio);
+        // Sizes that are already right are left alone: each change costs the page a
+        // layout.
+        const width = Math.ceil(this.width * ratio);
+        const height = Math.ceil(this.height * ratio);
+        if (this.element.width !== width)
+            this.element.width = width;
+        if (this.element.height !== height)
+            this.element.height = height;
         // The element covers exactly its device pixels, so the browser resamples nothing.
-        this.element.style.width = `${this.element.width / ratio}px`;
-        this.element.style.height = `${this.element.height / ratio}px`;
+        const style = this.element.style;
+        if (style.width !== `${width / ratio}px`)
+            style.width = `${width / ratio}px`;
+        if (style.height !== `${height / ratio}px`)
+            style.height = `${height / ratio}px`;
         this.Show();
     }
 

@@ -42,8 +42,9 @@ export class Surface {
         // as a move from a move that merely carries a button held before.
         this.buttonsHeld = 0;
         // The bitmap at the screen's full resolution, shown at the form's scale.
-        this.canvas = new Canvas(element, this.size, this.size, view.devicePixelRatio);
-        this.canvas.SetDevicePixelRatio(this.DeviceRatio());
+        // The form's scale read before the canvas changes anything, while the page's
+        // layout is still the one it painted: read after, it would be laid out again.
+        this.canvas = new Canvas(element, this.size, this.size, view.devicePixelRatio, this.DeviceRatio());
         // (button, x, y), button one of mbLeft, mbRight, mbMiddle.
         this.onMouseDown = null;
         element.addEventListener('pointerdown', (event) => this.PointerDown(event));
