@@ -118,14 +118,77 @@ window_manager_running() {
     return 1
 }
 
+# A port of 127.0.0.1 that nothing listens on.
+free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+
+# Whether page_url answers at all, with an error status too.
+page_server_answers() {
+    python3 -c '
+import sys, urllib.error, urllib.request
+try:
+    urllib.request.urlopen(sys.argv[1])
+except urllib.error.HTTPError:
+    pass' "$page_url"
+}
+
 # A static server of folder on a free port of 127.0.0.1, once it answers; sets page_url.
 start_page_server() {  # folder
     local port
-    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    port=$(free_port)
     python3 -m http.server --bind 127.0.0.1 --directory "$1" "$port" >>"$work/server.log" 2>&1 &
     pids+=($!)
     page_url=http://127.0.0.1:$port/
-    wait_for "the page's server" python3 -c "import urllib.request; urllib.request.urlopen('$page_url')"
+    wait_for "the page's server" page_server_answers
+}
+
+# Debian's nginx on a free port of 127.0.0.1, its one site the folder with the lines of
+# include_file in its server block, under a copy of Debian's own nginx.conf changed only
+# in where it writes (pid, logs, temporary files), as whom it serves, and which sites it
+# includes. Once it answers, sets page_url.
+start_nginx() {  # folder include_file
+    local port conf=$work/nginx
+    port=$(free_port)
+    mkdir -p "$conf/temp"
+    {
+        if [ "$(id -u)" -eq 0 ]; then echo "user root root;"; fi
+        sed -e '/^user /d' -e "s|^pid .*|pid $conf/nginx.pid;|" -e "s|^error_log .*|error_log $conf/error.log;|" \
+            -e "s|^\(\s*\)access_log .*|\1access_log $conf/access.log;|" -e '\|include /etc/nginx/conf.d/|d' \
+            -e "s|^\(\s*\)include /etc/nginx/sites-enabled/\*;|\1include $conf/site.conf;|" /etc/nginx/nginx.conf
+    } >"$conf/nginx.conf"
+    grep -q "include $conf/site.conf;" "$conf/nginx.conf" || fail "Debian's nginx.conf includes no sites-enabled to put the site in"
+    printf '%s\n' "client_body_temp_path $conf/temp/body;" "proxy_temp_path $conf/temp/proxy;" \
+        "fastcgi_temp_path $conf/temp/fastcgi;" "uwsgi_temp_path $conf/temp/uwsgi;" "scgi_temp_path $conf/temp/scgi;" \
+        "server {" "    listen 127.0.0.1:$port;" "    root $1;" "    include $2;" "}" >"$conf/site.conf"
+    nginx -e "$conf/error.log" -c "$conf/nginx.conf" -g 'daemon off;' >>"$work/server.log" 2>&1 &
+    server_pid=$!
+    pids+=("$server_pid")
+    page_url=http://127.0.0.1:$port/
+    wait_for "nginx to answer" nginx_answers
+}
+nginx_answers() { server_answers "$work/nginx/error.log"; }
+
+# Debian's Caddy on a free port of 127.0.0.1, in plain HTTP, its one site the folder
+# with import_file imported in the site block; what Caddy keeps goes to the scratch
+# folder. Once it answers, sets page_url.
+start_caddy() {  # folder import_file
+    local port conf=$work/caddy
+    port=$(free_port)
+    mkdir -p "$conf"
+    printf '%s\n' "{" "    admin off" "    auto_https off" "    storage file_system $conf/storage" "}" \
+        "http://127.0.0.1:$port {" "    root * $1" "    import $2" "}" >"$conf/Caddyfile"
+    XDG_CONFIG_HOME=$conf XDG_DATA_HOME=$conf caddy run --adapter caddyfile --config "$conf/Caddyfile" >>"$work/server.log" 2>&1 &
+    server_pid=$!
+    pids+=("$server_pid")
+    page_url=http://127.0.0.1:$port/
+    wait_for "Caddy to answer" caddy_answers
+}
+caddy_answers() { server_answers "$work/server.log"; }
+# Whether the server started as server_pid answers; one that has ended fails the test
+# with the end of its log.
+server_answers() {  # log
+    page_server_answers && return 0
+    kill -0 "$server_pid" 2>/dev/null || fail "the server ended: $(tail -c 600 "$1")"
+    return 1
 }
 
 # Debian's Chromium on DISPLAY with a profile of its own, showing url, ended with all its
