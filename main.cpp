@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("triangletool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRIANGLE_VERSION));
     QCoreApplication::setOrganizationDomain(QStringLiteral("triangletool.org"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.triangletool.Triangle"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.triangletool.triangle"));
     std::optional<DisplayFailureGuard> guard(std::in_place);
     QApplication application(argc, argv);
     guard.reset();

@@ -2,7 +2,7 @@
 # The program's icon, the SVG that the desktop entry names, rendered to PNGs at build
 # time, so that no edition needs an SVG library when it runs.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-set(TRIANGLE_ICON_SVG ${PROJECT_SOURCE_DIR}/data/org.triangletool.Triangle.svg)
+set(TRIANGLE_ICON_SVG ${PROJECT_SOURCE_DIR}/data/org.triangletool.triangle.svg)
 
 # triangle_icon_pngs(VARIABLE PATTERN SIZE...): one square PNG of each size, at PATTERN
 # with @SIZE@ replaced by the size; VARIABLE gets their paths.

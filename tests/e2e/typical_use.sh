@@ -141,7 +141,8 @@ choose 2   # Периметр
 wait_for "the perimeter" box_is 408 "805${point}893762558247"
 choose 1   # Площадь
 wait_for "the area" box_is 440 "31200"
-[ -n "$shots" ] && import -window root "$shots/results.png"
+# The window alone, as the README and the metainfo show it (tools/screenshot).
+[ -n "$shots" ] && import -window "$wid" "$shots/results.png"
 
 choose 3   # Очистить
 wait_for "the cleared surface" surface_is 170 300 "#FFFFFF"

@@ -1,21 +1,34 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # The program installs like any desktop application: the desktop entry and the
-# metainfo validate, the manual page reads without warnings, and `cmake --install`
-# puts every file where the entry and man look, the program without a RUNPATH. (The
-# Debian package is checked by tools/check-package.)
+# metainfo validate (the metainfo pedantically, with each changelog entry a release and
+# the window's screenshot), the manual page reads without warnings, and `cmake
+# --install` puts every file where the entry and man look, the program without a
+# RUNPATH. (The Debian package is checked by tools/check-package.)
 #
 # usage: check_install.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$1
 build_dir=$2
-id=org.triangletool.Triangle
+id=org.triangletool.triangle
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 desktop-file-validate "$source_dir/data/$id.desktop" || fail "desktop entry does not validate"
-appstreamcli validate --no-net "$build_dir/$id.metainfo.xml" || fail "metainfo does not validate"
+# Pedantic, with not one note: the id's letters included.
+metainfo=$build_dir/$id.metainfo.xml
+report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "metainfo does not validate: $report"
+if grep -q '^[EWIP]:' <<<"$report"; then fail "appstreamcli validate --pedantic says: $report"; fi
+# Each entry of the changelog is a release, newest first, and the screenshot of the
+# window is the default one.
+changelog_versions=$(sed -n 's/^[a-z0-9.+-]* (\([0-9.]*\)[^)]*).*/\1/p' "$source_dir/debian/changelog" | paste -sd ' ')
+release_versions=$(grep -o '<release version="[^"]*"' "$metainfo" | sed 's/.*"\(.*\)"/\1/' | paste -sd ' ')
+{ [ -n "$changelog_versions" ] && [ "$release_versions" = "$changelog_versions" ]; } ||
+    fail "the metainfo's releases are '$release_versions', the changelog's entries '$changelog_versions'"
+grep -A 2 '<screenshot type="default">' "$metainfo" | grep -q 'docs/screenshot.png</image>' ||
+    fail "the default screenshot is not the window's"
+[ -f "$source_dir/docs/screenshot.png" ] || fail "docs/screenshot.png, the metainfo's screenshot, is not in the tree"
 
 # Checks an installed tree rooted at $1 with prefix $2.
 check_tree() {
