@@ -7,7 +7,8 @@
 set(changelog ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
 file(STRINGS ${changelog} heading LIMIT_COUNT 1)
-if(NOT heading MATCHES "^[a-z0-9.+-]+ \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\)")
+# The upstream version; a Debian revision after it (1.0.0-1) is the package's alone.
+if(NOT heading MATCHES "^[a-z0-9.+-]+ \\(([0-9]+\\.[0-9]+\\.[0-9]+)(-[0-9A-Za-z.+~]+)?\\)")
     message(FATAL_ERROR "debian/changelog: no version in its first line: ${heading}")
 endif()
 set(TRIANGLE_CHANGELOG_VERSION ${CMAKE_MATCH_1})
