@@ -60,7 +60,9 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/n
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
 lexgrog "$man_page" | grep -q 'triangletool - ' || fail "the manual page has no NAME line for whatis"
 page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$man_page" 2>/dev/null)
+# The upstream version, without the Debian revision.
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+version=${version%-*}
 echo "$page" | tail -n 1 | grep -q "^triangletool $version " || fail "the manual page's footer is '$(echo "$page" | tail -n 1)'"
 # The page's words on one line, as the terminal's width breaks them anywhere.
 words=$(echo "$page" | tr -s ' \n' '  ')

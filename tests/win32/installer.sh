@@ -13,7 +13,9 @@ set -euo pipefail
 source "$(dirname "$0")/wine.sh"
 setup=$1 probe_exe=$2
 wine_script 1024x768
+# The upstream version, without the Debian revision.
 version=$(dpkg-parsechangelog -l "$(dirname "$0")/../../debian/changelog" -S Version)
+version=${version%-*}
 # A Windows path as this machine's path.
 unix_path() { winepath -u "$1" 2>/dev/null; }
 windows_folder() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
