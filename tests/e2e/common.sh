@@ -18,12 +18,15 @@ trap 'stop_processes; rm -rf "$work"' EXIT
 # Polls a command until it succeeds, for up to two minutes: a loaded machine may take
 # that long to start an X server, a window manager, wine or a screen reader. Two minutes
 # of the clock, however long each try takes. A timeout says what the command's last try
-# printed.
+# printed; a command that knows it never will succeed (a server that has ended) says
+# so with status 125, and the wait fails at once with what it printed.
 wait_for() {  # what command...
-    local what=$1; shift
+    local what=$1 status; shift
     local deadline=$((SECONDS + 120))
     while :; do
         "$@" >"$work/wait_for.out" 2>&1 && return 0
+        status=$?
+        [ "$status" -ne 125 ] || fail "gave up waiting for $what: $(tail -c 600 "$work/wait_for.out" | tr '\n' ' ')"
         [ "$SECONDS" -lt "$deadline" ] || break
         sleep 0.1
     done
@@ -121,14 +124,18 @@ window_manager_running() {
 # A port of 127.0.0.1 that nothing listens on.
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
-# Whether page_url answers at all, with an error status too.
-page_server_answers() {
+# Whether the server started as server_pid answers at page_url at all, with an error
+# status too; of one that has ended, the end of its log, for wait_for to give up with.
+server_answers() {  # log
     python3 -c '
 import sys, urllib.error, urllib.request
 try:
     urllib.request.urlopen(sys.argv[1])
 except urllib.error.HTTPError:
-    pass' "$page_url"
+    pass' "$page_url" && return 0
+    kill -0 "$server_pid" 2>/dev/null && return 1
+    echo "the server ended; its log says: $(tail -c 400 "$1")"
+    return 125
 }
 
 # A static server of folder on a free port of 127.0.0.1, once it answers; sets page_url.
@@ -136,9 +143,10 @@ start_page_server() {  # folder
     local port
     port=$(free_port)
     python3 -m http.server --bind 127.0.0.1 --directory "$1" "$port" >>"$work/server.log" 2>&1 &
-    pids+=($!)
+    server_pid=$!
+    pids+=("$server_pid")
     page_url=http://127.0.0.1:$port/
-    wait_for "the page's server" page_server_answers
+    wait_for "the page's server" server_answers "$work/server.log"
 }
 
 # Debian's nginx on a free port of 127.0.0.1, its one site the folder with the lines of
@@ -163,9 +171,8 @@ start_nginx() {  # folder include_file
     server_pid=$!
     pids+=("$server_pid")
     page_url=http://127.0.0.1:$port/
-    wait_for "nginx to answer" nginx_answers
+    wait_for "nginx to answer" server_answers "$conf/error.log"
 }
-nginx_answers() { server_answers "$work/nginx/error.log"; }
 
 # Debian's Caddy on a free port of 127.0.0.1, in plain HTTP, its one site the folder
 # with import_file imported in the site block; what Caddy keeps goes to the scratch
@@ -180,15 +187,7 @@ start_caddy() {  # folder import_file
     server_pid=$!
     pids+=("$server_pid")
     page_url=http://127.0.0.1:$port/
-    wait_for "Caddy to answer" caddy_answers
-}
-caddy_answers() { server_answers "$work/server.log"; }
-# Whether the server started as server_pid answers; one that has ended fails the test
-# with the end of its log.
-server_answers() {  # log
-    page_server_answers && return 0
-    kill -0 "$server_pid" 2>/dev/null || fail "the server ended: $(tail -c 600 "$1")"
-    return 1
+    wait_for "Caddy to answer" server_answers "$work/server.log"
 }
 
 # Debian's Chromium on DISPLAY with a profile of its own, showing url, ended with all its
