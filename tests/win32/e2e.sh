@@ -15,9 +15,8 @@ source "$(dirname "$0")/../e2e/common.sh"
 # shellcheck source=tests/win32/wine.sh
 source "$(dirname "$0")/wine.sh"
 program=$1 probe_exe=$2 manager=$3 language=$4 dpi=$5
-fail() { echo "FAIL: $*" >&2; exit 1; }
 export LANG=$language LC_ALL=$language
-start_wine 1280x1024 "$dpi"
+wine_script 1280x1024 "$dpi"
 if [ "$manager" = openbox ]; then start_openbox; fi
 probe() { wine "$probe_exe" "$@" 2>/dev/null; }
 

@@ -11,7 +11,6 @@ set -euo pipefail
 source "$(dirname "$0")/../e2e/common.sh"
 # shellcheck source=tests/win32/wine.sh
 source "$(dirname "$0")/wine.sh"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-start_wine 1280x1024
+wine_script 1280x1024
 start_openbox
 wine "$@"
