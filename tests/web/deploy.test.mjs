@@ -13,7 +13,7 @@ import { get } from 'node:http';
 import { extname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
-import { Choose, LaunchChromium, PagePolicy, PressTriangle, WebFolder } from './harness.mjs';
+import { Choose, LaunchChromium, PagePolicy, PressTriangle, WatchPolicyViolations, WebFolder } from './harness.mjs';
 
 const url = process.env.DEPLOY_URL;
 const server = process.env.DEPLOY_SERVER;
@@ -106,10 +106,7 @@ after(() => browser?.close());
 
 test(`${server}: the typical use in Chromium under the server's policy, with no violation`, async () => {
     const context = await browser.newContext({ viewport: { width: 500, height: 560 } });
-    await context.addInitScript(() => {
-        self.policyViolations = [];
-        addEventListener('securitypolicyviolation', (event) => self.policyViolations.push(`${event.effectiveDirective} ${event.blockedURI}`), true);
-    });
+    await WatchPolicyViolations(context);
     const page = await context.newPage();
     const response = await page.goto(url);
     assert.equal(response.headers()['content-security-policy'], policy);

@@ -46,6 +46,15 @@ export async function WaitFor(what, Probe) {
     throw new Error(`timed out after 2 minutes waiting for ${what}; the last try saw: ${seen}`);
 }
 
+// Collects in self.policyViolations, on every page of the context, each policy
+// violation as "directive blocked-URI", from before any script of the page's runs.
+export function WatchPolicyViolations(context) {
+    return context.addInitScript(() => {
+        self.policyViolations = [];
+        addEventListener('securitypolicyviolation', (event) => self.policyViolations.push(`${event.effectiveDirective} ${event.blockedURI}`), true);
+    });
+}
+
 // The page's own Content-Security-Policy, as its markup carries it.
 export async function PagePolicy(folder = WebFolder()) {
     const html = await readFile(join(folder, 'index.html'), 'utf8');

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { Choose, PageFixture, PagePolicy, PressTriangle, SetTriangle, WaitFor, WebFolder } from './harness.mjs';
+import { Choose, PageFixture, PagePolicy, PressTriangle, SetTriangle, WaitFor, WatchPolicyViolations, WebFolder } from './harness.mjs';
 
 const site = PageFixture();
 
@@ -30,10 +30,7 @@ test('the markup holds no inline script, handler, javascript: address or style',
 
 test('Chromium: the typical use and the area error under the policy sent as a header, with no violation', async () => {
     const context = await site.browser.newContext({ viewport: { width: 500, height: 560 } });
-    await context.addInitScript(() => {
-        self.policyViolations = [];
-        addEventListener('securitypolicyviolation', (event) => self.policyViolations.push(`${event.effectiveDirective} ${event.blockedURI}`), true);
-    });
+    await WatchPolicyViolations(context);
     const page = await context.newPage();
     const response = await page.goto(site.server.url);
     assert.match(response.headers()['content-security-policy'], /^default-src 'none';.*frame-ancestors 'none'/);
