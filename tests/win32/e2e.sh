@@ -88,10 +88,21 @@ xdotool mousemove $((px + 5)) $((py + 5)) click 1
 xdotool mousemove $(at 40 19)
 xdotool key Tab Tab
 wait_for "the cursor over the surface" surface_is 184 176 "#1A73E8"
-probe listen 3 >"$work/told" &
-listener=$!
-pids+=("$listener")
-wait_for "the probe's hook" grep -q listening "$work/told"
+# The probe's listener, in the background until it has heard three changes. On a loaded
+# machine its search for the form can fail like any read across processes, and it ends
+# at once with nothing said: it is started again until its hook is in.
+listen() {
+    probe listen 3 >"$work/told" &
+    listener=$!
+    pids+=("$listener")
+}
+hook_in() {
+    grep -q '^listening$' "$work/told" && return 0
+    kill -0 "$listener" 2>/dev/null || listen
+    return 1
+}
+listen
+wait_for "the probe's hook" hook_in
 # Each key once the one before it is told: the probe reads the value as the event comes.
 heard() { [ "$(grep -vc '^listening$' "$work/told")" -ge "$1" ]; }
 xdotool key Right
