@@ -18,7 +18,10 @@ program=$1 probe_exe=$2 manager=$3 language=$4 dpi=$5
 export LANG=$language LC_ALL=$language
 wine_script 1280x1024 "$dpi"
 if [ "$manager" = openbox ]; then start_openbox; fi
-probe() { wine "$probe_exe" "$@" 2>/dev/null; }
+# Each read bounded: one that a loaded machine leaves hanging is ended and, in a wait,
+# tried again, where it would have held the test until ctest's timeout. A minute is
+# twice what the listener's own timer gives it.
+probe() { timeout 60 wine "$probe_exe" "$@" 2>/dev/null; }
 
 wine "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
