@@ -1,0 +1,60 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Three releases of the commit checked out, made at once by tools/release, for the
+# release tests to read: a/ and b/, unsigned, each from a clone of its own in folders
+# of other depths, in other time zones, languages and umasks; signed/, from a third
+# clone, signed with throwaway keys: an OpenPGP key whose public half is key.asc, and a
+# code-signing certificate, cert.pem. other-key.asc is a key that signed nothing.
+#
+# usage: make_releases.sh SOURCE_DIR RELEASES_DIR
+set -euo pipefail
+fail() { echo "FAIL: $*" >&2; exit 1; }
+source_dir=$(cd "$1" && pwd)
+releases=$2
+rm -rf "$releases"
+mkdir -p "$releases/work"
+releases=$(cd "$releases" && pwd)
+work=$releases/work
+if [ -n "$(git -C "$source_dir" status --porcelain --untracked-files=normal)" ]; then
+    echo "note: the tree has uncommitted changes; the releases are of its commit, $(git -C "$source_dir" rev-parse --short HEAD)"
+fi
+clone() { git clone -q --no-hardlinks "$source_dir" "$1"; }
+clone "$work/a/triangletool"
+clone "$work/b/a/much/longer/folder/triangletool-release"
+clone "$work/signed/triangletool"
+
+# The throwaway keys, in a keyring of their own.
+export GNUPGHOME=$work/gnupg
+mkdir -m 700 "$GNUPGHOME"
+gpg --batch --quiet --passphrase '' --quick-gen-key 'Triangle release test <release-test@triangletool.org>' ed25519 sign 1d
+gpg --batch --quiet --passphrase '' --quick-gen-key 'Someone else <someone@example.org>' ed25519 sign 1d
+gpg --batch --armor --export release-test@triangletool.org >"$releases/key.asc"
+gpg --batch --armor --export someone@example.org >"$releases/other-key.asc"
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/key.pem" -out "$releases/cert.pem" -days 2 \
+    -subj "/CN=Triangle release test" -addext "extendedKeyUsage=codeSigning" -addext "keyUsage=digitalSignature" 2>/dev/null
+printf 'a throwaway password\n' >"$work/password"
+openssl pkcs12 -export -inkey "$work/key.pem" -in "$releases/cert.pem" -out "$work/signer.p12" -passout "file:$work/password"
+
+started=$(date +%s)
+(cd "$work/a/triangletool" && umask 077 && TZ=Pacific/Kiritimati LANG=fr_CH.UTF-8 LANGUAGE=fr_CH:fr \
+    tools/release --out "$releases/a") >"$work/a.log" 2>&1 &
+a=$!
+(cd "$work/b/a/much/longer/folder/triangletool-release" && umask 002 && TZ=America/Los_Angeles LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 \
+    tools/release --out "$releases/b") >"$work/b.log" 2>&1 &
+b=$!
+(cd "$work/signed/triangletool" && tools/release --out "$releases/signed" --gpg-key release-test@triangletool.org \
+    --pkcs12 "$work/signer.p12" --password-file "$work/password" --base-url https://mirror.example.org/triangletool) \
+    >"$work/signed.log" 2>&1 &
+signed=$!
+status=0
+for release in a b signed; do
+    pid=${!release}
+    if ! wait "$pid"; then
+        tail -n 30 "$work/$release.log" >&2
+        echo "FAIL: the release $release failed; the end of its log is above" >&2
+        status=1
+    fi
+done
+[ $status = 0 ] || exit 1
+echo "three releases made at once in $(($(date +%s) - started)) s"
+rm -rf "$work/a" "$work/b" "$work/signed"

@@ -1,0 +1,60 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# The releases of make_releases.sh: a/ and b/, made from two clones in other folders,
+# zones, languages and umasks, are the same files with the same bytes. signed/ carries
+# the signatures: the tarball's and SHA256SUMS's by the release key alone, and the
+# Windows program, its uninstaller and its installer by the code-signing certificate;
+# every file that no signature touches is the same bytes as a/'s, its addresses aside.
+#
+# usage: reproducible.sh RELEASES_DIR
+set -euo pipefail
+fail() { echo "FAIL: $*" >&2; exit 1; }
+releases=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+files() { (cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort); }
+
+[ "$(files "$releases/a")" = "$(files "$releases/b")" ] ||
+    fail "the two releases hold other files: $(diff <(files "$releases/a") <(files "$releases/b") | grep '^[<>]' | paste -sd ' ')"
+differ=()
+while IFS= read -r name; do
+    cmp -s "$releases/a/$name" "$releases/b/$name" || differ+=("$name")
+done < <(files "$releases/a")
+[ ${#differ[@]} = 0 ] || fail "two releases of one commit differ in: ${differ[*]}"
+echo "a/ and b/: $(files "$releases/a" | wc -l) files, the same bytes"
+
+signed=$releases/signed
+version=$(sed -n 's/^triangletool-\(.*\)\.tar\.gz$/\1/p' <(files "$signed") | grep -v -- -web | head -n 1)
+gpg --batch --quiet --homedir "$work/gnupg" --dearmor <"$releases/key.asc" >"$work/keyring.gpg" 2>/dev/null
+for file in SHA256SUMS "triangletool-$version.tar.gz"; do
+    gpgv --keyring "$work/keyring.gpg" "$signed/$file.asc" "$signed/$file" 2>/dev/null ||
+        fail "$file.asc is no good signature of $file by the release key"
+done
+[ "$(cd "$signed" && ls ./*.asc | wc -l)" = 2 ] || fail "signed/ holds other signatures than the two: $(cd "$signed" && ls ./*.asc)"
+# SHA256SUMS names every file but itself and the signatures.
+(cd "$signed" && sha256sum --check --quiet SHA256SUMS) || fail "signed/SHA256SUMS does not hold"
+
+# Authenticode, by the test certificate: the installer, and the program in the zip,
+# which without its signature is the unsigned release's.
+authenticode() {  # file
+    osslsigncode verify -CAfile "$releases/cert.pem" -in "$1" >"$work/verify.log" 2>&1 ||
+        fail "$(basename "$1") carries no good signature by the test certificate: $(grep -m2 -i 'fail\|error' "$work/verify.log" | paste -sd ' ')"
+}
+authenticode "$signed/triangletool-$version-windows-x64-setup.exe"
+unzip -q "$signed/triangletool-$version-windows-x64.zip" -d "$work/zip"
+authenticode "$work/zip/Triangletool.exe"
+unzip -q "$releases/a/triangletool-$version-windows-x64.zip" -d "$work/unsigned-zip"
+osslsigncode remove-signature -in "$work/zip/Triangletool.exe" -out "$work/unsigned.exe" >/dev/null
+cmp -s "$work/unsigned.exe" "$work/unsigned-zip/Triangletool.exe" || fail "the signed program without its signature is not the unsigned one"
+echo "signed/: the tarball and SHA256SUMS by the release key, the Windows files by the certificate"
+
+# What no signature touches is the same, but for the addresses of --base-url.
+while IFS= read -r name; do
+    case $name in
+    *.asc | *-windows-x64.zip | *-windows-x64-setup.exe | SHA256SUMS | RELEASE-NOTES.md | winget/* | scoop/* | *.cdx.json) ;;
+    *) cmp -s "$releases/a/$name" "$signed/$name" || fail "$name differs between the signed and the unsigned release" ;;
+    esac
+done < <(files "$releases/a")
+grep -q 'https://mirror.example.org/triangletool/triangletool-[^ ]*-setup.exe' "$signed/winget/"*.installer.yaml ||
+    fail "the signed release's winget manifest does not give its installer under --base-url"
+echo "signed/: its other files are a/'s"
