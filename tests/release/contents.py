@@ -21,6 +21,7 @@ import yaml
 
 RELEASE = pathlib.Path(sys.argv.pop(1))
 SOURCE = pathlib.Path(sys.argv.pop(1))
+# The release address, under which each release has a folder of its own.
 BASE_URL = "https://triangletool.org/releases"
 
 
@@ -36,6 +37,7 @@ TARBALL = f"triangletool-{UPSTREAM}.tar.gz"
 ZIP = f"triangletool-{UPSTREAM}-windows-x64.zip"
 SETUP = f"triangletool-{UPSTREAM}-windows-x64-setup.exe"
 WINGET = "TriangleTool.Triangletool"
+FOLDER = f"{BASE_URL}/{UPSTREAM}"
 
 
 def sha256(name):
@@ -129,7 +131,7 @@ class Release(unittest.TestCase):
                 self.assertIn(line.strip()[2:], notes)
         for path in RELEASE.iterdir():
             if path.is_file() and path.name not in ("SHA256SUMS", "RELEASE-NOTES.md"):
-                self.assertIn(f"| [{path.name}]({BASE_URL}/{path.name}) | {path.stat().st_size:,} |", notes)
+                self.assertIn(f"| [{path.name}]({FOLDER}/{path.name}) | {path.stat().st_size:,} |", notes)
         self.assertIn("sha256sum --check", notes)
         self.assertIn("gpg --verify SHA256SUMS.asc SHA256SUMS", notes)
 
@@ -159,7 +161,7 @@ class Release(unittest.TestCase):
             entry = scopes[scope]
             self.assertEqual(entry["InstallerSwitches"]["Custom"], switch)
             self.assertEqual(entry["InstallerSha256"], sha256(SETUP).upper())
-            self.assertEqual(entry["InstallerUrl"], f"{BASE_URL}/{SETUP}")
+            self.assertEqual(entry["InstallerUrl"], f"{FOLDER}/{SETUP}")
             self.assertEqual(entry["Architecture"], "x64")
             arp, = entry["AppsAndFeaturesEntries"]
             self.assertEqual(arp["ProductCode"], entry["ProductCode"])
@@ -172,7 +174,7 @@ class Release(unittest.TestCase):
                     "checkver", "autoupdate"):
             self.assertIn(key, manifest)
         self.assertEqual(manifest["version"], UPSTREAM)
-        self.assertEqual(manifest["url"], f"{BASE_URL}/{ZIP}")
+        self.assertEqual(manifest["url"], f"{FOLDER}/{ZIP}")
         self.assertEqual(manifest["hash"], sha256(ZIP))
         with zipfile.ZipFile(RELEASE / ZIP) as archive:
             names = archive.namelist()
@@ -186,7 +188,11 @@ class Release(unittest.TestCase):
                    .replace("$basename", re.escape(ZIP)))
         found = re.search(pattern, (RELEASE / "SHA256SUMS").read_text())
         self.assertEqual(found and found.group(1), sha256(ZIP))
-        self.assertRegex(f"{BASE_URL}/{ZIP}", manifest["checkver"]["regex"])
+        # checkver reads the version off the release address's listing of folders, as
+        # nginx's autoindex and Caddy's browse write it.
+        self.assertEqual(manifest["checkver"]["url"], BASE_URL + "/")
+        listing = f'<a href="0.9.0/">0.9.0/</a>\n<a href="{UPSTREAM}/">{UPSTREAM}/</a>'
+        self.assertEqual(re.findall(manifest["checkver"]["regex"], listing)[-1], UPSTREAM)
 
 
 unittest.main(verbosity=2)

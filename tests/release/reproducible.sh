@@ -55,6 +55,6 @@ while IFS= read -r name; do
     *) cmp -s "$releases/a/$name" "$signed/$name" || fail "$name differs between the signed and the unsigned release" ;;
     esac
 done < <(files "$releases/a")
-grep -q 'https://mirror.example.org/triangletool/triangletool-[^ ]*-setup.exe' "$signed/winget/"*.installer.yaml ||
+grep -q "https://mirror.example.org/triangletool/$version/triangletool-$version-windows-x64-setup.exe" "$signed/winget/"*.installer.yaml ||
     fail "the signed release's winget manifest does not give its installer under --base-url"
 echo "signed/: its other files are a/'s"
