@@ -23,9 +23,11 @@ clone "$work/a/triangletool"
 clone "$work/b/a/much/longer/folder/triangletool-release"
 clone "$work/signed/triangletool"
 
-# The throwaway keys, in a keyring of their own.
-export GNUPGHOME=$work/gnupg
-mkdir -m 700 "$GNUPGHOME"
+# The throwaway keys, in a keyring of their own: in a short folder, where gpg-agent's
+# socket fits, and with the agent ended at the end.
+GNUPGHOME=$(mktemp -d)
+export GNUPGHOME
+trap 'gpgconf --kill all 2>/dev/null || true; rm -rf "$GNUPGHOME"' EXIT
 gpg --batch --quiet --passphrase '' --quick-gen-key 'Triangle release test <release-test@triangletool.org>' ed25519 sign 1d
 gpg --batch --quiet --passphrase '' --quick-gen-key 'Someone else <someone@example.org>' ed25519 sign 1d
 gpg --batch --armor --export release-test@triangletool.org >"$releases/key.asc"
@@ -36,20 +38,20 @@ printf 'a throwaway password\n' >"$work/password"
 openssl pkcs12 -export -inkey "$work/key.pem" -in "$releases/cert.pem" -out "$work/signer.p12" -passout "file:$work/password"
 
 started=$(date +%s)
+declare -A pid
 (cd "$work/a/triangletool" && umask 077 && TZ=Pacific/Kiritimati LANG=fr_CH.UTF-8 LANGUAGE=fr_CH:fr \
     tools/release --out "$releases/a") >"$work/a.log" 2>&1 &
-a=$!
+pid[a]=$!
 (cd "$work/b/a/much/longer/folder/triangletool-release" && umask 002 && TZ=America/Los_Angeles LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 \
     tools/release --out "$releases/b") >"$work/b.log" 2>&1 &
-b=$!
+pid[b]=$!
 (cd "$work/signed/triangletool" && tools/release --out "$releases/signed" --gpg-key release-test@triangletool.org \
     --pkcs12 "$work/signer.p12" --password-file "$work/password" --base-url https://mirror.example.org/triangletool) \
     >"$work/signed.log" 2>&1 &
-signed=$!
+pid[signed]=$!
 status=0
 for release in a b signed; do
-    pid=${!release}
-    if ! wait "$pid"; then
+    if ! wait "${pid[$release]}"; then
         tail -n 30 "$work/$release.log" >&2
         echo "FAIL: the release $release failed; the end of its log is above" >&2
         status=1

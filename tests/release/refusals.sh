@@ -10,9 +10,9 @@ set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source_dir=$(cd "$1" && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-git clone -q "$source_dir" "$work/tree"
 export GNUPGHOME=$work/gnupg
+trap 'gpgconf --kill all 2>/dev/null || true; rm -rf "$work"' EXIT
+git clone -q "$source_dir" "$work/tree"
 mkdir -m 700 "$GNUPGHOME"
 
 refused() {  # what expected-message [environment...] -- arguments...

@@ -30,7 +30,8 @@ for file in SHA256SUMS "triangletool-$version.tar.gz"; do
     gpgv --keyring "$work/keyring.gpg" "$signed/$file.asc" "$signed/$file" 2>/dev/null ||
         fail "$file.asc is no good signature of $file by the release key"
 done
-[ "$(cd "$signed" && ls ./*.asc | wc -l)" = 2 ] || fail "signed/ holds other signatures than the two: $(cd "$signed" && ls ./*.asc)"
+signatures=("$signed"/*.asc)
+[ ${#signatures[@]} = 2 ] || fail "signed/ holds other signatures than the two: ${signatures[*]##*/}"
 # SHA256SUMS names every file but itself and the signatures.
 (cd "$signed" && sha256sum --check --quiet SHA256SUMS) || fail "signed/SHA256SUMS does not hold"
 

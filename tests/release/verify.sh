@@ -22,13 +22,14 @@ said() {  # text
     grep -qF -- "$1" "$work/out" || { cat "$work/out" >&2; fail "$case: verify-release did not say \"$1\""; }
 }
 copy() { cp -a "$releases/$1" "$work/release"; }
-zip_name() { (cd "$work/release" && ls ./*-windows-x64.zip | sed 's|^\./||'); }
+zip_name() { local zip=("$work/release"/*-windows-x64.zip); basename "${zip[0]}"; }
 # One byte in the middle of the zip, changed in place.
 spoil_zip() {
-    local zip=$work/release/$(zip_name) offset byte
+    local zip offset byte
+    zip=$work/release/$(zip_name)
     offset=$(($(stat -c %s "$zip") / 2))
     byte=$(od -An -tu1 -j "$offset" -N1 "$zip" | tr -d ' ')
-    printf "$(printf '\\%03o' $(((byte + 1) % 256)))" | dd of="$zip" bs=1 seek="$offset" conv=notrunc status=none
+    printf '%b' "$(printf '\\%03o' $(((byte + 1) % 256)))" | dd of="$zip" bs=1 seek="$offset" conv=notrunc status=none
 }
 
 case $case in
@@ -47,7 +48,9 @@ changed)
     copy a
     spoil_zip
     (cd "$work/release" && sha256sum --check --quiet SHA256SUMS 2>/dev/null) && fail "the zip was not changed"
-    (cd "$work/release" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | xargs -d '\n' sha256sum >SHA256SUMS)
+    # SHA256SUMS written again to match, as one who changed the zip would.
+    sums=$(cd "$work/release" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | xargs -d '\n' sha256sum)
+    printf '%s\n' "$sums" >"$work/release/SHA256SUMS"
     ! verify "$work/release" || fail "a changed zip passed"
     said "differs from the rebuilt file: $(zip_name)"
     ;;

@@ -12,7 +12,9 @@ set -euo pipefail
 source "$(dirname "$0")/../e2e/common.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 release=$(cd "$1" && pwd)
-tarball=$(cd "$release" && ls triangletool-*.tar.gz | grep -v -- -web)
+for file in "$release"/triangletool-*.tar.gz; do
+    case $file in *-web.tar.gz) ;; *) tarball=$(basename "$file") ;; esac
+done
 version=${tarball#triangletool-}
 version=${version%.tar.gz}
 

@@ -16,7 +16,7 @@ export default [
         languageOptions: { sourceType: 'script', globals: globals.browser },
     },
     {
-        files: ['tests/web/**/*.mjs', 'bench/**/*.mjs'],
+        files: ['tests/web/**/*.mjs', 'tests/release/**/*.mjs', 'bench/**/*.mjs'],
         languageOptions: { sourceType: 'module', globals: { ...globals.node, ...globals.browser } },
     },
     {
