@@ -62,6 +62,9 @@ class Release(unittest.TestCase):
         }
         found = {str(path.relative_to(RELEASE)) for path in RELEASE.rglob("*") if path.is_file()}
         self.assertEqual(found, expected)
+        # As a host serves them, whatever the releaser's umask.
+        for path in [RELEASE, *RELEASE.rglob("*")]:
+            self.assertEqual(path.stat().st_mode & 0o7777, 0o755 if path.is_dir() else 0o644, path)
 
     def test_the_upstream_tarball_is_the_commits_files_as_debian_takes_them(self):
         data = (RELEASE / TARBALL).read_bytes()
