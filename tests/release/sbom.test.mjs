@@ -35,7 +35,7 @@ test('the SBOM is valid CycloneDX of its version, 1.5 or later', async () => {
     assert.equal(errors, null, JSON.stringify(errors, null, 2));
 });
 
-test('every download is in it with its SHA-256', () => {
+test('every download is in it with its SHA-256, and the source where the release puts it', () => {
     const downloads = readdirSync(release).filter((file) => statSync(path.join(release, file)).isFile()
         && !/^(SHA256SUMS|RELEASE-NOTES\.md)$|\.asc$|\.cdx\.json$/.test(file));
     assert.ok(downloads.length >= 11, downloads.join(' '));
@@ -44,6 +44,10 @@ test('every download is in it with its SHA-256', () => {
         assert.ok(component, `no component for ${file}`);
         assert.deepEqual(component.hashes, [{ alg: 'SHA-256', content: sha256(file) }], file);
     }
+    const tarball = downloads.find((file) => /^triangletool-[\d.]+\.tar\.gz$/.test(file));
+    const source = bom.metadata.component.externalReferences.find((reference) => reference.type === 'distribution');
+    assert.equal(source.url, `https://triangletool.org/releases/${bom.metadata.component.version}/${tarball}`);
+    assert.deepEqual(source.hashes, [{ alg: 'SHA-256', content: sha256(tarball) }]);
 });
 
 test('the Debian package links Qt 6 and glibc, at the versions it was built against', () => {
