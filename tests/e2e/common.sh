@@ -138,15 +138,24 @@ except urllib.error.HTTPError:
     return 125
 }
 
+# A server's command started in the background, its output in the scratch folder's
+# server.log, and waited for until it answers on port of 127.0.0.1, log telling why
+# should it end first; sets server_pid and page_url.
+serve() {  # what port log command...
+    local what=$1 port=$2 log=$3
+    shift 3
+    "$@" >>"$work/server.log" 2>&1 &
+    server_pid=$!
+    pids+=("$server_pid")
+    page_url=http://127.0.0.1:$port/
+    wait_for "$what" server_answers "$log"
+}
+
 # A static server of folder on a free port of 127.0.0.1, once it answers; sets page_url.
 start_page_server() {  # folder
     local port
     port=$(free_port)
-    python3 -m http.server --bind 127.0.0.1 --directory "$1" "$port" >>"$work/server.log" 2>&1 &
-    server_pid=$!
-    pids+=("$server_pid")
-    page_url=http://127.0.0.1:$port/
-    wait_for "the page's server" server_answers "$work/server.log"
+    serve "the page's server" "$port" "$work/server.log" python3 -m http.server --bind 127.0.0.1 --directory "$1" "$port"
 }
 
 # Debian's nginx on a free port of 127.0.0.1, its one site the folder with the lines of
@@ -167,11 +176,7 @@ start_nginx() {  # folder include_file
     printf '%s\n' "client_body_temp_path $conf/temp/body;" "proxy_temp_path $conf/temp/proxy;" \
         "fastcgi_temp_path $conf/temp/fastcgi;" "uwsgi_temp_path $conf/temp/uwsgi;" "scgi_temp_path $conf/temp/scgi;" \
         "server {" "    listen 127.0.0.1:$port;" "    root $1;" "    include $2;" "}" >"$conf/site.conf"
-    nginx -e "$conf/error.log" -c "$conf/nginx.conf" -g 'daemon off;' >>"$work/server.log" 2>&1 &
-    server_pid=$!
-    pids+=("$server_pid")
-    page_url=http://127.0.0.1:$port/
-    wait_for "nginx to answer" server_answers "$conf/error.log"
+    serve "nginx to answer" "$port" "$conf/error.log" nginx -e "$conf/error.log" -c "$conf/nginx.conf" -g 'daemon off;'
 }
 
 # Debian's Caddy on a free port of 127.0.0.1, in plain HTTP, its one site the folder
@@ -183,11 +188,8 @@ start_caddy() {  # folder import_file
     mkdir -p "$conf"
     printf '%s\n' "{" "    admin off" "    auto_https off" "    storage file_system $conf/storage" "}" \
         "http://127.0.0.1:$port {" "    root * $1" "    import $2" "}" >"$conf/Caddyfile"
-    XDG_CONFIG_HOME=$conf XDG_DATA_HOME=$conf caddy run --adapter caddyfile --config "$conf/Caddyfile" >>"$work/server.log" 2>&1 &
-    server_pid=$!
-    pids+=("$server_pid")
-    page_url=http://127.0.0.1:$port/
-    wait_for "Caddy to answer" server_answers "$work/server.log"
+    serve "Caddy to answer" "$port" "$work/server.log" \
+        env XDG_CONFIG_HOME="$conf" XDG_DATA_HOME="$conf" caddy run --adapter caddyfile --config "$conf/Caddyfile"
 }
 
 # Debian's Chromium on DISPLAY with a profile of its own, showing url, ended with all its
