@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: MIT
+"""What the scripts that describe a release (release-manifests, release-sbom,
+release-notes) read of it: the newest entry of debian/changelog, and a file's hash."""
+import datetime
+import hashlib
+import subprocess
+
+
+class ChangelogEntry:
+    """The newest entry: its Debian and upstream versions, its time and day (UTC), and
+    its items."""
+
+    def __init__(self, changelog):
+        def field(name):
+            return subprocess.run(["dpkg-parsechangelog", "-l", str(changelog), "-S", name],
+                                  check=True, capture_output=True, text=True).stdout.strip()
+        self.debian_version = field("Version")
+        self.version = self.debian_version.rsplit("-", 1)[0]
+        self.epoch = int(field("Timestamp"))
+        self.when = datetime.datetime.fromtimestamp(self.epoch, datetime.timezone.utc)
+        self.date = self.when.strftime("%Y-%m-%d")
+        self.items = [line.strip()[2:] for line in field("Changes").splitlines() if line.strip().startswith("* ")]
+
+
+def sha256(path):
+    return hashlib.sha256(path.read_bytes()).hexdigest()
