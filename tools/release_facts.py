@@ -19,7 +19,15 @@ class ChangelogEntry:
         self.epoch = int(field("Timestamp"))
         self.when = datetime.datetime.fromtimestamp(self.epoch, datetime.timezone.utc)
         self.date = self.when.strftime("%Y-%m-%d")
-        self.items = [line.strip()[2:] for line in field("Changes").splitlines() if line.strip().startswith("* ")]
+        # Each "* " item, its further lines joined to it; the heading line comes before
+        # the first, and "." stands for an empty line.
+        self.items = []
+        for line in field("Changes").splitlines():
+            text = line.strip()
+            if text.startswith("* "):
+                self.items.append(text[2:])
+            elif self.items and text not in ("", "."):
+                self.items[-1] += " " + text
 
 
 def sha256(path):

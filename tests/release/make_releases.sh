@@ -5,6 +5,8 @@
 # of other depths, in other time zones, languages and umasks; signed/, from a third
 # clone, signed with throwaway keys: an OpenPGP key whose public half is key.asc, and a
 # code-signing certificate, cert.pem. other-key.asc is a key that signed nothing.
+# next/, the release after a/: from a throwaway commit on a fourth clone that adds one
+# more changelog entry, 1.0.1, for the tests of every channel's upgrade.
 #
 # usage: make_releases.sh SOURCE_DIR RELEASES_DIR
 set -euo pipefail
@@ -22,6 +24,20 @@ clone() { git clone -q --no-hardlinks "$source_dir" "$1"; }
 clone "$work/a/triangletool"
 clone "$work/b/a/much/longer/folder/triangletool-release"
 clone "$work/signed/triangletool"
+clone "$work/next/triangletool"
+# Dated before today: a changelog entry in the future would make every file of the
+# tarball newer than the build, and ninja would stop with "still dirty".
+next_version=1.0.1
+{
+    printf '%s\n' "triangletool ($next_version-1) unstable; urgency=medium" "" \
+        "  * The release after the first, made by the release tests alone: every channel" \
+        "    must carry a user of the first to it." "" \
+        " -- The Triangle developers <maintainers@triangletool.org>  Sat, 02 Jan 2027 12:00:00 +0000" ""
+    cat "$work/next/triangletool/debian/changelog"
+} >"$work/next/changelog"
+mv "$work/next/changelog" "$work/next/triangletool/debian/changelog"
+git -C "$work/next/triangletool" -c user.name="Release test" -c user.email=release-test@triangletool.org \
+    commit -q -m "A release after the first, for the upgrade tests" debian/changelog
 
 # The throwaway keys, in a keyring of their own: in a short folder, where gpg-agent's
 # socket fits, and with the agent ended at the end.
@@ -49,8 +65,10 @@ pid[b]=$!
     --pkcs12 "$work/signer.p12" --password-file "$work/password" --base-url https://mirror.example.org/triangletool) \
     >"$work/signed.log" 2>&1 &
 pid[signed]=$!
+(cd "$work/next/triangletool" && tools/release --out "$releases/next") >"$work/next.log" 2>&1 &
+pid[next]=$!
 status=0
-for release in a b signed; do
+for release in a b signed next; do
     if ! wait "${pid[$release]}"; then
         tail -n 30 "$work/$release.log" >&2
         echo "FAIL: the release $release failed; the end of its log is above" >&2
@@ -58,5 +76,5 @@ for release in a b signed; do
     fi
 done
 [ $status = 0 ] || exit 1
-echo "three releases made at once in $(($(date +%s) - started)) s"
-rm -rf "$work/a" "$work/b" "$work/signed"
+echo "four releases made at once in $(($(date +%s) - started)) s"
+rm -rf "$work/a" "$work/b" "$work/signed" "$work/next"
