@@ -93,22 +93,22 @@ Function .onInit
     !insertmacro MULTIUSER_INIT
 FunctionEnd
 
-; The mode page names an install of the other mode, which this one leaves in place.
+; The mode page names an install that is there already; an install for the other users
+; leaves it in place, which the page says.
 Function ModePageShow
     StrCpy $0 ""
     ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
     ReadRegStr $2 HKCU "${UNINSTALL_KEY}" "DisplayVersion"
     StrCmp $1 "" +2
-    StrCpy $0 "Треугольник $2 уже установлен только для вас, в папке $1.$\r$\n"
+    StrCpy $0 "Треугольник $2 уже установлен только для вас, в папке $1; установка для всех пользователей оставит его на месте.$\r$\n"
     ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
     ReadRegStr $2 HKLM "${UNINSTALL_KEY}" "DisplayVersion"
     StrCmp $1 "" +2
-    StrCpy $0 "$0Треугольник $2 уже установлен для всех пользователей, в папке $1.$\r$\n"
-    StrCmp $0 "" done
-    StrCpy $0 "$0Установка обновит копию выбранного здесь вида; копию другого вида она оставит на месте."
+    StrCpy $0 "$0Треугольник $2 уже установлен для всех пользователей, в папке $1; установка только для вас оставит его на месте."
+    StrCmp $0 "" nothing_installed
     ${NSD_CreateLabel} 0 90u 100% 40u "$0"
     Pop $1
-    done:
+    nothing_installed:
 FunctionEnd
 
 ; Ends the install, with status 2 and nothing changed, while Triangletool.exe in the

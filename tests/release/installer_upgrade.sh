@@ -35,26 +35,29 @@ user_menu=$(unix_path "$(windows_folder AppData)\\Microsoft\\Windows\\Start Menu
 common_menu=$(unix_path "$(windows_folder ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs")
 if [ -z "$user_menu" ] || [ -z "$common_menu" ]; then fail "wine's folders are unknown"; fi
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Triangletool'
+running=""
 
 # A value of the uninstall entry in HKCU or HKLM, as reg.exe reads it; status 1 when the
 # entry or the value is not there.
 entry() {  # HIVE NAME
     local out
     out=$(wine reg query "$1\\$uninstall_key" /v "$2" /reg:64 2>/dev/null | tr -d '\r') || return 1
-    wait_for_wine_programs "reg.exe to read $1"
+    [ -n "$running" ] || wait_for_wine_programs "reg.exe to read $1"
     sed -n "s/^ *$2 \{1,\}REG_[A-Z_]* \{1,\}//p" <<<"$out" | grep . || return 1
 }
 has_entry() { entry "$1" DisplayName >/dev/null; }
 other_hive() { if [ "$1" = HKCU ]; then echo HKLM; else echo HKCU; fi; }
 menu_of() { if [ "$1" = HKCU ]; then echo "$user_menu"; else echo "$common_menu"; fi; }
 
-# Runs an installer silently to its end and sets status to its exit status.
+# Runs a program to its end and sets status to its exit status; then waits for every
+# program of the prefix to end too (an uninstaller hands over to a copy of itself),
+# unless one is meant to go on running (running is set).
 run() {  # what program argument...
     local what=$1
     shift
     status=0
     wine "$@" || status=$?
-    wait_for_wine_programs "$what"
+    [ -n "$running" ] || wait_for_wine_programs "$what"
     echo "$what: status $status"
 }
 
@@ -155,13 +158,18 @@ uninstall "a chosen folder, moved" HKLM
 # The program running from the folder: the silent upgrade ends non-zero and changes
 # nothing; once the program has ended, it upgrades.
 install "the program running" "$old_setup" "/S /CurrentUser"
+running=yes
 wine "$(unix_path "$user_programs")/Triangletool.exe" >/dev/null 2>&1 &
 pids+=($!)
 wait_for_window '^Треугольник$'
+folder_files() { (cd "$(unix_path "$user_programs")" && find . -type f -exec sha256sum {} + | LC_ALL=C sort); }
+folder_files >"$work/before"
 install "the program running" "$new_setup" /S
 [ "$status" != 0 ] || fail "the program running: $new_version's silent installer ended with status 0"
 expect_install "the program running, refused" HKCU "$user_programs" "$old_version" "$work/old.exe"
+folder_files | diff "$work/before" - >&2 || fail "the program running: the refused install changed the files above"
 wineserver -k
+running=""
 wait_for_wine_programs "the program to end"
 install "the program ended" "$new_setup" /S
 [ "$status" = 0 ] || fail "the program ended: $new_version's installer ended with status $status"

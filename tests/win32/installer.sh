@@ -5,7 +5,9 @@
 # the user alone (/S /CurrentUser). Each installed silently, its files (the program,
 # hardened, with its licence), its Start-menu shortcut and its uninstall entry in place
 # for that mode; the installed program started and its window seen by the probe; then
-# removed by the entry's own quiet uninstall string, leaving nothing.
+# removed by the entry's own quiet uninstall string, leaving nothing. Over an install for
+# the user alone, the installer run for all users names that install on its page of
+# modes, and says that it leaves it in place.
 #
 # usage: installer.sh SETUP PROBE
 set -euo pipefail
@@ -75,3 +77,22 @@ check_mode /S /AllUsers -- HKLM "$program_files" "$common_menu"
 check_mode /S /CurrentUser -- HKCU "$user_programs" "$user_menu"
 # /S alone: all users, for a user with administrator rights, as wine's is.
 check_mode /S -- HKLM "$program_files" "$common_menu"
+
+# Over an install for the user alone, the page of modes, reached from the licence page,
+# tells of it.
+wine_to_the_end "the installer run with /S /CurrentUser" "$setup" /S /CurrentUser
+wine "$setup" /AllUsers >/dev/null 2>&1 &
+pids+=($!)
+wait_for_window '^Установка Треугольник'
+texts_show() { wine "$probe_exe" texts "Установка Треугольник" 2>/dev/null | grep -F "$1"; }
+wait_for "the licence page" texts_show "Принимаю"
+xdotool key --window "$wid" Return
+wait_for "the page of modes to name the install for the user alone" \
+    texts_show "Треугольник $version уже установлен только для вас, в папке $(windows_folder LocalAppData)\Programs\Triangletool; установка для всех пользователей оставит его на месте."
+wineserver -k
+wait_for_wine_programs "the installer to end"
+quiet=$(wine "$probe_exe" uninstall QuietUninstallString HKCU 2>/dev/null)
+program=$(sed -n 's/^"\([^"]*\)".*/\1/p' <<<"$quiet")
+read -r -a arguments <<<"${quiet#\""$program"\"}"
+wine_to_the_end "the uninstaller for the user alone" "$program" "${arguments[@]}"
+echo "installer /AllUsers over an install for the user alone: its page of modes says so"

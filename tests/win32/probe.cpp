@@ -15,6 +15,9 @@
 //   probe box              a message box of the program's: its caption and its text
 //   probe uninstall NAME [HKCU]   the value NAME of the program's uninstall entry, for
 //                          all users or, with HKCU, for the user alone (no form needed)
+//   probe texts TITLE      the texts of the visible controls of the shown window whose
+//                          title begins with TITLE, a line each (no form needed): the
+//                          installer's pages
 #include <initguid.h>
 
 #include <fcntl.h>
@@ -139,6 +142,34 @@ int wmain(int argc, wchar_t** argv)
         } else {
             Print(value);
         }
+        return 0;
+    }
+    if (command == L"texts" && argc > 2) {
+        struct Found {
+            std::wstring title;
+            HWND window;
+        } found{argv[2], nullptr};
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto* found = reinterpret_cast<Found*>(data);
+                if (IsWindowVisible(window) && Text(window).rfind(found->title, 0) == 0) {
+                    found->window = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        HWND window = found.window;
+        if (!window)
+            return 1;
+        EnumChildWindows(
+            window,
+            [](HWND control, LPARAM) -> BOOL {
+                if (IsWindowVisible(control) && !Text(control).empty())
+                    Print(Text(control));
+                return TRUE;
+            },
+            0);
         return 0;
     }
     HWND form = Form();
