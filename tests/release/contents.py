@@ -40,6 +40,18 @@ WINGET = "TriangleTool.Triangletool"
 FOLDER = f"{BASE_URL}/{UPSTREAM}"
 
 
+def changelog_items():
+    """The newest entry's items, each with its further lines joined to it."""
+    items = []
+    for line in field("Changes").splitlines()[2:]:
+        text = line.strip()
+        if text.startswith("* "):
+            items.append(text[2:])
+        elif items and text not in ("", "."):
+            items[-1] += " " + text
+    return items
+
+
 def sha256(name):
     return hashlib.sha256((RELEASE / name).read_bytes()).hexdigest()
 
@@ -56,7 +68,7 @@ class Release(unittest.TestCase):
             f"triangletool_{VERSION}.dsc", f"triangletool_{VERSION}_amd64.deb",
             f"triangletool-dbgsym_{VERSION}_amd64.deb", f"triangletool_{VERSION}_amd64.buildinfo",
             f"triangletool_{VERSION}_amd64.changes", ZIP, SETUP, f"triangletool-{UPSTREAM}-web.tar.gz",
-            f"triangletool-{UPSTREAM}.cdx.json", "SHA256SUMS", "RELEASE-NOTES.md",
+            f"triangletool-{UPSTREAM}.cdx.json", "SHA256SUMS", "RELEASE-NOTES.md", "index.html",
             f"winget/{WINGET}.yaml", f"winget/{WINGET}.locale.en-US.yaml", f"winget/{WINGET}.installer.yaml",
             "scoop/triangletool.json",
         }
@@ -129,14 +141,25 @@ class Release(unittest.TestCase):
 
     def test_the_notes_give_the_changes_and_every_download_with_its_size(self):
         notes = (RELEASE / "RELEASE-NOTES.md").read_text()
-        for line in field("Changes").splitlines():
-            if line.strip().startswith("* "):
-                self.assertIn(line.strip()[2:], notes)
+        for item in changelog_items():
+            self.assertIn(f"- {item}\n", notes)
         for path in RELEASE.iterdir():
-            if path.is_file() and path.name not in ("SHA256SUMS", "RELEASE-NOTES.md"):
+            if path.is_file() and path.name not in ("SHA256SUMS", "RELEASE-NOTES.md", "index.html"):
                 self.assertIn(f"| [{path.name}]({FOLDER}/{path.name}) | {path.stat().st_size:,} |", notes)
         self.assertIn("sha256sum --check", notes)
         self.assertIn("gpg --verify SHA256SUMS.asc SHA256SUMS", notes)
+
+    def test_the_folders_page_opens_on_a_host_that_lists_no_folders(self):
+        page = (RELEASE / "index.html").read_text()
+        for item in changelog_items():
+            self.assertIn(f"<li>{item}</li>", page)
+        for path in RELEASE.rglob("*"):
+            name = str(path.relative_to(RELEASE))
+            # SHA256SUMS and the signatures come after the page, which names SHA256SUMS alone.
+            if path.is_file() and name not in ("index.html", "SHA256SUMS") and path.suffix != ".asc":
+                self.assertIn(f'<a href="{name}">{name}</a></td><td>{path.stat().st_size:,}</td>', page)
+        self.assertIn('<a href="../">Every release</a>', page)
+        self.assertNotRegex(page, r"<script|<style|style=|\son[a-z]+=")
 
     def test_the_winget_manifests(self):
         folder = RELEASE / "winget"
@@ -168,7 +191,10 @@ class Release(unittest.TestCase):
             self.assertEqual(entry["Architecture"], "x64")
             arp, = entry["AppsAndFeaturesEntries"]
             self.assertEqual(arp["ProductCode"], entry["ProductCode"])
-            self.assertEqual(arp["DisplayVersion"], UPSTREAM)
+            # The installer's DisplayVersion is the PackageVersion: winget's schema asks to
+            # leave it out then.
+            self.assertNotIn("DisplayVersion", arp)
+            self.assertEqual(arp["DisplayName"], locale["PackageName"])
             self.assertEqual(arp["Publisher"], locale["Publisher"])
 
     def test_the_scoop_manifest(self):
@@ -191,11 +217,9 @@ class Release(unittest.TestCase):
                    .replace("$basename", re.escape(ZIP)))
         found = re.search(pattern, (RELEASE / "SHA256SUMS").read_text())
         self.assertEqual(found and found.group(1), sha256(ZIP))
-        # checkver reads the version off the release address's listing of folders, as
-        # nginx's autoindex and Caddy's browse write it.
-        self.assertEqual(manifest["checkver"]["url"], BASE_URL + "/")
-        listing = f'<a href="0.9.0/">0.9.0/</a>\n<a href="{UPSTREAM}/">{UPSTREAM}/</a>'
-        self.assertEqual(re.findall(manifest["checkver"]["regex"], listing)[-1], UPSTREAM)
+        # checkver reads the newest version's manifest, which tools/publish-release keeps at
+        # an address that names no version (tests/release/scoop.py reads it from a server).
+        self.assertEqual(manifest["checkver"], {"url": f"{BASE_URL}/scoop/triangletool.json", "jsonpath": "$.version"})
 
 
 unittest.main(verbosity=2)
