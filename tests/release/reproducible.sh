@@ -4,7 +4,8 @@
 # zones, languages and umasks, are the same files with the same bytes. signed/ carries
 # the signatures: the tarball's and SHA256SUMS's by the release key alone, and the
 # Windows program, its uninstaller and its installer by the code-signing certificate;
-# every file that no signature touches is the same bytes as a/'s, its addresses aside.
+# every file that neither a signature nor a signed file's size or hash touches is the
+# same bytes as a/'s, its addresses aside.
 #
 # usage: reproducible.sh RELEASES_DIR
 set -euo pipefail
@@ -52,7 +53,7 @@ echo "signed/: the tarball and SHA256SUMS by the release key, the Windows files 
 # What no signature touches is the same, but for the addresses of --base-url.
 while IFS= read -r name; do
     case $name in
-    *.asc | *-windows-x64.zip | *-windows-x64-setup.exe | SHA256SUMS | RELEASE-NOTES.md | winget/* | scoop/* | *.cdx.json) ;;
+    *.asc | *-windows-x64.zip | *-windows-x64-setup.exe | SHA256SUMS | RELEASE-NOTES.md | index.html | winget/* | scoop/* | *.cdx.json) ;;
     *) cmp -s "$releases/a/$name" "$signed/$name" || fail "$name differs between the signed and the unsigned release" ;;
     esac
 done < <(files "$releases/a")

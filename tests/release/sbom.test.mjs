@@ -37,7 +37,7 @@ test('the SBOM is valid CycloneDX of its version, 1.5 or later', async () => {
 
 test('every download is in it with its SHA-256, and the source where the release puts it', () => {
     const downloads = readdirSync(release).filter((file) => statSync(path.join(release, file)).isFile()
-        && !/^(SHA256SUMS|RELEASE-NOTES\.md)$|\.asc$|\.cdx\.json$/.test(file));
+        && !/^(SHA256SUMS|RELEASE-NOTES\.md|index\.html)$|\.asc$|\.cdx\.json$/.test(file));
     assert.ok(downloads.length >= 11, downloads.join(' '));
     for (const file of downloads) {
         const component = byRef.get(`file:${file}`);
