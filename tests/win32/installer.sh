@@ -7,7 +7,8 @@
 # for that mode; the installed program started and its window seen by the probe; then
 # removed by the entry's own quiet uninstall string, leaving nothing. Over an install for
 # the user alone, the installer run for all users names that install on its page of
-# modes, and says that it leaves it in place.
+# modes, and says that it leaves it in place; and while that install's program runs,
+# the installer run by hand asks to close it, and on Cancel ends with nothing changed.
 #
 # usage: installer.sh SETUP PROBE
 set -euo pipefail
@@ -91,8 +92,34 @@ wait_for "the page of modes to name the install for the user alone" \
     texts_show "Треугольник $version уже установлен только для вас, в папке $(windows_folder LocalAppData)\Programs\Triangletool; установка для всех пользователей оставит его на месте."
 wineserver -k
 wait_for_wine_programs "the installer to end"
+echo "installer /AllUsers over an install for the user alone: its page of modes says so"
+
+# The program running: the installer, run by hand, asks to close it.
+wine "$user_programs/Triangletool.exe" >/dev/null 2>&1 &
+pids+=($!)
+wait_for "the installed program" wine "$probe_exe" client
+before=$(sha256sum "$user_programs/uninstall.exe")
+wine "$setup" /CurrentUser >/dev/null 2>&1 &
+pids+=($!)
+wait_for_window '^Установка Треугольник'
+# The licence, the page of modes (wine's user may choose) and the folder, each taken as
+# it stands.
+for page in "Принимаю" "Установить только для текущего пользователя" "Папка установки"; do
+    wait_for "the page with '$page'" texts_show "$page"
+    xdotool key --window "$wid" Return
+done
+wait_for "the box that asks to close the running program" \
+    texts_show "Треугольник запущен из папки $(windows_folder LocalAppData)\Programs\Triangletool. Закройте его"
+# The box has the keyboard's focus: Escape is its Cancel.
+xdotool key Escape
+wait_for "the installer to end on Cancel" sh -c '! xdotool search --onlyvisible --name "^Установка Треугольник" >/dev/null'
+[ "$(wine "$probe_exe" uninstall DisplayVersion HKCU 2>/dev/null)" = "$version" ] || fail "the refused install changed the entry"
+[ "$(sha256sum "$user_programs/uninstall.exe")" = "$before" ] || fail "the refused install wrote the uninstaller"
+wineserver -k
+wait_for_wine_programs "the program and the installer to end"
+echo "installer over the running program: it asked to close it, and Cancel changed nothing"
+
 quiet=$(wine "$probe_exe" uninstall QuietUninstallString HKCU 2>/dev/null)
 program=$(sed -n 's/^"\([^"]*\)".*/\1/p' <<<"$quiet")
 read -r -a arguments <<<"${quiet#\""$program"\"}"
 wine_to_the_end "the uninstaller for the user alone" "$program" "${arguments[@]}"
-echo "installer /AllUsers over an install for the user alone: its page of modes says so"
