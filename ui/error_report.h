@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The application's default error handler on Qt: an exception must not unwind through
-// Qt's frames, so every event handler runs inside the model's RunHandler, reporting in
-// a critical message box with the model's caption and text.
+// Qt's frames, so every event handler runs inside the form's RunHandler, reporting in
+// a critical message box with the form's caption and text.
 #pragma once
 
 #include "handler_runner.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The model's rule for keeping a window on its screen, in Qt's rectangles.
+// The form's rule for keeping a window on its screen, in Qt's rectangles.
 #pragma once
 
 #include "keep_on_screen.h"

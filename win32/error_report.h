@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The application's default error handler on Windows: every handler runs inside the
-// model's RunHandler, reporting in an error message box with the model's caption and
+// form's RunHandler, reporting in an error message box with the form's caption and
 // text; then the message loop goes on.
 #pragma once
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Where the form's frame goes on the screen: at its designed place on the primary
 // screen wherever the whole frame fits in the work area there, otherwise moved no
-// further than it must, by the model's rule.
+// further than it must, by the form's rule (keep_on_screen.h).
 #pragma once
 
 #include <windows.h>
