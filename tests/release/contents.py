@@ -101,6 +101,9 @@ class Release(unittest.TestCase):
         with tarfile.open(fileobj=io.BytesIO(data)) as tar:
             files = {member.name: tar.extractfile(member).read() for member in tar.getmembers() if member.isfile()}
             self.assertTrue(all(member.uid == 0 and int(member.mtime) == EPOCH for member in tar.getmembers()))
+            # Readable by all, executable by none, as a host serves them.
+            for member in tar.getmembers():
+                self.assertEqual(member.mode, 0o755 if member.isdir() else 0o644, member.name)
         top = f"triangletool-{UPSTREAM}-web/"
         self.assertIn(top + "index.html", files)
         compressible = [name for name in files if re.search(r"\.(html|css|js|json|webmanifest|svg|wasm)$", name)]
