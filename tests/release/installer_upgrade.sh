@@ -27,8 +27,6 @@ unzip -p "$2"/triangletool-*-windows-x64.zip Triangletool.exe >"$work/new.exe"
 [ "$old_version" != "$new_version" ] || fail "both releases are $old_version"
 ! cmp -s "$work/old.exe" "$work/new.exe" || fail "the two releases hold the same program"
 
-unix_path() { winepath -u "$1" 2>/dev/null; }
-windows_folder() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
 user_programs=$(windows_folder LocalAppData)'\Programs\Triangletool'
 program_files='C:\Program Files\Triangletool'
 user_menu=$(unix_path "$(windows_folder AppData)\\Microsoft\\Windows\\Start Menu\\Programs")
@@ -90,14 +88,11 @@ expect_no_folder() {  # what WINDOWS_FOLDER
 
 # Removed by the entry's own quiet uninstall string, leaving nothing of it.
 uninstall() {  # what HIVE
-    local what=$1 hive=$2 quiet program arguments folder
+    local what=$1 hive=$2 quiet folder
     quiet=$(entry "$hive" QuietUninstallString) || fail "$what: no quiet uninstall string under $hive"
     folder=$(entry "$hive" InstallLocation)
-    program=$(sed -n 's/^"\([^"]*\)".*/\1/p' <<<"$quiet")
-    [ -n "$program" ] || fail "$what: the quiet uninstall string is '$quiet'"
-    read -r -a arguments <<<"${quiet#\""$program"\"}"
-    run "$what: the uninstaller" "$program" "${arguments[@]}"
-    [ "$status" = 0 ] || fail "$what: '$quiet' ended with status $status"
+    # A status other than 0 ends the script, by wine_script's trap.
+    run_uninstall_string "$what: the uninstaller" "$quiet"
     expect_none "$what: after '$quiet'" "$hive"
     expect_no_folder "$what: after '$quiet'" "$folder"
 }

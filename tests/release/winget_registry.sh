@@ -64,9 +64,6 @@ while IFS=$'\t' read -r scope switches code name version publisher; do
 
     # Removed again by its own quiet uninstall string, so that the next scope starts clean.
     quiet=$(sed -n 's/^QuietUninstallString=//p' <<<"$values" | sed 's/\\"/"/g; s/\\\\/\\/g')
-    program=$(sed -n 's/^"\([^"]*\)".*/\1/p' <<<"$quiet")
-    read -r -a arguments <<<"${quiet#\""$program"\"}"
-    [ -n "$program" ] || fail "scope $scope: the quiet uninstall string is '$quiet'"
-    wine_to_the_end "scope $scope: the uninstaller" "$(winepath -u "$program")" "${arguments[@]}"
+    run_uninstall_string "scope $scope: the uninstaller" "$quiet"
     ! registry_values "$key" >/dev/null || fail "scope $scope: the uninstaller left $key"
 done <"$work/installers"

@@ -19,9 +19,6 @@ wine_script 1024x768
 # The upstream version, without the Debian revision.
 version=$(dpkg-parsechangelog -l "$(dirname "$0")/../../debian/changelog" -S Version)
 version=${version%-*}
-# A Windows path as this machine's path.
-unix_path() { winepath -u "$1" 2>/dev/null; }
-windows_folder() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
 
 check_mode() {  # switches... -- HIVE FOLDER START_MENU
     local switches=() hive folder menu
@@ -53,12 +50,9 @@ check_mode() {  # switches... -- HIVE FOLDER START_MENU
     wait_for_wine_programs "the installed program to end"
 
     # Removed as the system's settings remove it quietly: by the entry's own command.
-    local quiet program arguments
+    local quiet
     quiet=$(entry QuietUninstallString)
-    program=$(sed -n 's/^"\([^"]*\)".*/\1/p' <<<"$quiet")
-    read -r -a arguments <<<"${quiet#\""$program"\"}"
-    [ -n "$program" ] || fail "${switches[*]}: the quiet uninstall string is '$quiet'"
-    wine_to_the_end "${switches[*]}: the uninstaller and the copy of itself it hands over to" "$program" "${arguments[@]}"
+    run_uninstall_string "${switches[*]}: the uninstaller and the copy of itself it hands over to" "$quiet"
     # Once they have ended, what is left stays.
     local left=()
     [ ! -e "$folder" ] || left+=("the folder: $(find "$folder" -mindepth 1 -printf '%P ' 2>/dev/null)")
@@ -119,7 +113,4 @@ wineserver -k
 wait_for_wine_programs "the program and the installer to end"
 echo "installer over the running program: it asked to close it, and Cancel changed nothing"
 
-quiet=$(wine "$probe_exe" uninstall QuietUninstallString HKCU 2>/dev/null)
-program=$(sed -n 's/^"\([^"]*\)".*/\1/p' <<<"$quiet")
-read -r -a arguments <<<"${quiet#\""$program"\"}"
-wine_to_the_end "the uninstaller for the user alone" "$program" "${arguments[@]}"
+run_uninstall_string "the uninstaller for the user alone" "$(wine "$probe_exe" uninstall QuietUninstallString HKCU 2>/dev/null)"

@@ -38,7 +38,7 @@ setup=$(echo "$signed"/triangletool-*-windows-x64-setup.exe)
 verify "$setup" "the signed installer"
 
 wine_to_the_end "the signed installer" "$setup" /S /CurrentUser
-folder=$(winepath -u "$(wine cmd /c echo '%LOCALAPPDATA%' 2>/dev/null | tr -d '\r')\\Programs\\Triangletool" 2>/dev/null)
+folder=$(unix_path "$(windows_folder LocalAppData)\\Programs\\Triangletool")
 [ -f "$folder/Triangletool.exe" ] || fail "the signed installer installed nothing in $folder"
 verify "$folder/Triangletool.exe" "the installed program"
 verify "$folder/uninstall.exe" "the installed uninstaller"

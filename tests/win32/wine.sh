@@ -67,6 +67,21 @@ wine_to_the_end() {  # what program [argument...]
     echo "$what: ended after $((SECONDS - started)) s"
 }
 
+# A path of the prefix as this machine's path, and the folder that one of wine's
+# variables names (LocalAppData, AppData, ProgramData) as a Windows path.
+unix_path() { winepath -u "$1" 2>/dev/null; }
+windows_folder() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+
+# Runs an uninstall entry's string as the system's settings run it, "PROGRAM" and its
+# arguments, to the end of the copy of itself that an uninstaller hands over to.
+run_uninstall_string() {  # what STRING
+    local program arguments
+    program=$(sed -n 's/^"\([^"]*\)".*/\1/p' <<<"$2")
+    [ -n "$program" ] || fail "$1: the uninstall string is '$2'"
+    read -r -a arguments <<<"${2#\""$program"\"}"
+    wine_to_the_end "$1" "$program" "${arguments[@]}"
+}
+
 # Asks the script's probe() for a place, "x y width height", until it answers with one,
 # and sets place to it: on a loaded machine a read across processes can fail and print
 # nothing, though the window was there a moment before. wait_for runs it in this shell.
