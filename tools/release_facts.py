@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """What the scripts that describe a release (release-manifests, release-sbom,
-release-notes) read of it: the newest entry of debian/changelog, and a file's hash."""
+release-notes, release-page, publish-release) share: the newest entry of
+debian/changelog, a file's hash, and the frame of a page with no script or style."""
 import datetime
 import hashlib
 import subprocess
@@ -32,3 +33,23 @@ class ChangelogEntry:
 
 def sha256(path):
     return hashlib.sha256(path.read_bytes()).hexdigest()
+
+
+def html_page(title, body):
+    """A page of its own, in English with Russian names, from its title and the lines of
+    its body; nothing inline, for any host's policy."""
+    return "\n".join([
+        "<!DOCTYPE html>",
+        '<html lang="en">',
+        "<head>",
+        '  <meta charset="utf-8">',
+        '  <meta name="viewport" content="width=device-width, initial-scale=1">',
+        f"  <title>{title}</title>",
+        "</head>",
+        "<body>",
+        f"  <h1>{title}</h1>",
+        *body,
+        "</body>",
+        "</html>",
+        "",
+    ])
