@@ -38,9 +38,9 @@ rm "$work/tree/new-file"
 
 # A PATH with every tool but makensis.
 mkdir "$work/bin"
-for tool in /usr/bin/* /bin/*; do
-    [ "$(basename "$tool")" = makensis ] || ln -sf "$tool" "$work/bin/" 2>/dev/null || true
-done
+# One ln for them all: a process for each of some 3,000 tools took four minutes on two
+# busy cores, beside the releases that release_make builds meanwhile.
+find -H /bin /usr/bin -maxdepth 1 ! -type d ! -name makensis -exec ln -sf -t "$work/bin" {} + 2>/dev/null || true
 refused "no makensis" "makensis is missing" PATH="$work/bin" --
 
 refused "a key that is not there" "cannot sign" -- --gpg-key nobody@example.org
