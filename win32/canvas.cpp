@@ -23,9 +23,9 @@ Canvas::Canvas(int width, int height, double scale)
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    bitmap_ = Bitmap(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bitmap_ = Bitmap(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0), "CreateDIBSection");
     if (!bits)
-        throw SystemRefusal();
+        throw SystemRefusal("CreateDIBSection");
     pixels_ = static_cast<std::uint32_t*>(bits);
     selected_.emplace(dc_.get(), bitmap_.get());
     font.lfHeight = -11;
@@ -95,7 +95,7 @@ void Canvas::LineTo(int x, int y)
     // A geometric pen of whole device pixels, round at its ends and joins.
     const int width = std::max(1, Device(penWidth));
     const LOGBRUSH brush{BS_SOLID, penColor, 0};
-    const Pen pen(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, width, &brush, 0, nullptr));
+    const Pen pen(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, width, &brush, 0, nullptr), "ExtCreatePen");
     {
         const Selection selected(dc(), pen.get());
         MoveToEx(dc(), Device(penPosition_.x), Device(penPosition_.y), nullptr);
@@ -119,9 +119,9 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     // Mitred: CreatePen's wide pens join round, which left the corner pixels of a Clear
     // after a 3-pixel outline had reached them.
     const LOGBRUSH ink{BS_SOLID, penColor, 0};
-    const Pen pen(ExtCreatePen(PS_GEOMETRIC | PS_INSIDEFRAME | PS_ENDCAP_SQUARE | PS_JOIN_MITER, std::max(1, Device(penWidth)), &ink, 0, nullptr));
+    const Pen pen(ExtCreatePen(PS_GEOMETRIC | PS_INSIDEFRAME | PS_ENDCAP_SQUARE | PS_JOIN_MITER, std::max(1, Device(penWidth)), &ink, 0, nullptr), "ExtCreatePen");
     // A stock brush is the system's: selected, never deleted.
-    const Brush solid = brushSolid ? Brush(CreateSolidBrush(brushColor)) : Brush();
+    const Brush solid = brushSolid ? Brush(CreateSolidBrush(brushColor), "CreateSolidBrush") : Brush();
     {
         const Selection selectedPen(dc(), pen.get());
         const Selection selectedBrush(dc(), brushSolid ? static_cast<HGDIOBJ>(solid.get()) : GetStockObject(NULL_BRUSH));
@@ -135,7 +135,7 @@ void Canvas::TextOut(int x, int y, const std::string& text)
     Materialize();
     LOGFONTW scaled = font;
     scaled.lfHeight = Device(font.lfHeight);
-    const Font handle(CreateFontIndirectW(&scaled));
+    const Font handle(CreateFontIndirectW(&scaled), "CreateFontIndirectW");
     SIZE size{};
     {
         const Selection selected(dc(), handle.get());

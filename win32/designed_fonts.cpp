@@ -13,7 +13,8 @@ DesignedFonts::DesignedFonts(UINT dpi)
         fonts_.emplace_back(control.fontPixels,
             Font(CreateFontW(-MulDiv(control.fontPixels, static_cast<int>(dpi), 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                L"MS Sans Serif")));
+                L"MS Sans Serif"),
+            "CreateFontW"));
     }
 }
 

@@ -2,9 +2,9 @@
 // Owners of GDI objects: a GdiObject deletes the pen, brush, font or bitmap it holds
 // when it goes; a Selection puts back, when it goes, what its object displaced from a
 // device context. Every object the program creates is held by one, so that none is
-// left selected or undeleted on any path. Each is made from what the system returned,
-// and throws SystemRefusal where that is nothing: a null pen would select nothing, and
-// GDI would draw on with the context's own.
+// left selected or undeleted on any path. Each is made from what the system returned
+// and the name of the call that returned it, and throws SystemRefusal where that is
+// nothing: a null pen would select nothing, and GDI would draw on with the context's own.
 #pragma once
 
 #include "system_refusal.h"
@@ -18,11 +18,11 @@ class GdiObject {
 public:
     // No object: what an owner holds where none is wanted.
     GdiObject() = default;
-    explicit GdiObject(Handle handle)
+    GdiObject(Handle handle, const char* call)
         : handle_(handle)
     {
         if (!handle_)
-            throw SystemRefusal();
+            throw SystemRefusal(call);
     }
     ~GdiObject() { reset(); }
     GdiObject(GdiObject&& other) noexcept
@@ -66,7 +66,7 @@ public:
         : dc_(CreateCompatibleDC(nullptr))
     {
         if (!dc_)
-            throw SystemRefusal();
+            throw SystemRefusal("CreateCompatibleDC");
     }
     ~MemoryDc() { DeleteDC(dc_); }
     MemoryDc(const MemoryDc&) = delete;
@@ -86,7 +86,7 @@ public:
           dc_(GetDC(window))
     {
         if (!dc_)
-            throw SystemRefusal();
+            throw SystemRefusal("GetDC");
     }
     ~WindowDc() { ReleaseDC(window_, dc_); }
     WindowDc(const WindowDc&) = delete;
@@ -103,11 +103,11 @@ private:
 // or to a menu that it becomes a drop-down of.
 class Menu {
 public:
-    explicit Menu(HMENU menu)
+    Menu(HMENU menu, const char* call)
         : menu_(menu)
     {
         if (!menu_)
-            throw SystemRefusal();
+            throw SystemRefusal(call);
     }
     ~Menu()
     {

@@ -38,7 +38,7 @@ void Surface::Register(HINSTANCE instance)
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kClassName;
     if (!RegisterClassExW(&windowClass))
-        throw SystemRefusal();
+        throw SystemRefusal("RegisterClassExW");
 }
 
 Surface* Surface::Create(HWND parent, int id, int x, int y, UINT dpi)
@@ -48,7 +48,7 @@ Surface* Surface::Create(HWND parent, int id, int x, int y, UINT dpi)
             MulDiv(y, static_cast<int>(dpi), 96), size, size, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
             reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
     if (!window)
-        throw SystemRefusal();
+        throw SystemRefusal("CreateWindowExW");
     Surface* surface = nullptr;
     try {
         surface = new Surface(window, dpi);
@@ -167,7 +167,7 @@ void Surface::OnPaint()
         const auto Device = [s](double logical) { return static_cast<LONG>(std::lround(logical * s)); };
         const VertexInput::Point at = input_.cursor();
         try {
-            const Brush brush(CreateSolidBrush(kCursorColour));
+            const Brush brush(CreateSolidBrush(kCursorColour), "CreateSolidBrush");
             const RECT across{Device(at.x - kCrosshairArm), Device(at.y), Device(at.x + kCrosshairArm + 1), Device(at.y + 1)};
             const RECT down{Device(at.x), Device(at.y - kCrosshairArm), Device(at.x + 1), Device(at.y + kCrosshairArm + 1)};
             FillRect(dc, &across, brush.get());

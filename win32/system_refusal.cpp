@@ -3,9 +3,25 @@
 
 #include "utf16.h"
 
-SystemRefusal::SystemRefusal()
-    : std::runtime_error(SystemMessage(GetLastError()))
+#include <new>
+
+SystemRefusal::SystemRefusal(const char* call)
+    : std::runtime_error(RefusalText(call, GetLastError()))
 {
+}
+
+std::string RefusalText(const char* call, DWORD error)
+{
+    if (error == ERROR_SUCCESS)
+        return std::string("The system refused ") + call + " and gave no reason";
+    return SystemMessage(error);
+}
+
+std::string FailureText(const std::exception& failure)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&failure))
+        return SystemMessage(ERROR_NOT_ENOUGH_MEMORY);
+    return failure.what();
 }
 
 std::string SystemMessage(DWORD error)

@@ -13,9 +13,18 @@
 
 class SystemRefusal : public std::runtime_error {
 public:
-    // The refusal of the last call, by GetLastError().
-    SystemRefusal();
+    // The refusal of call, the one just made, by GetLastError(). Not every call that
+    // fails sets it (CreateSolidBrush need not): with no error code the text names the
+    // call, rather than the system's text for 0, "The operation completed successfully".
+    explicit SystemRefusal(const char* call);
 };
+
+// The error box's text for a refused call and the error code it left.
+std::string RefusalText(const char* call, DWORD error);
+
+// The error box's text for what ended the form's making: a refusal's own text, and
+// for memory that ran out the system's text for ERROR_NOT_ENOUGH_MEMORY.
+std::string FailureText(const std::exception& failure);
 
 // The system's own text for an error code, in the user's language, UTF-8.
 std::string SystemMessage(DWORD error);

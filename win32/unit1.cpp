@@ -70,13 +70,13 @@ RECT Frame(UINT dpi)
 // The menu and its items, without shortcuts or accelerator letters.
 Menu MainMenu()
 {
-    Menu menu(CreateMenu());
-    Menu items(CreatePopupMenu());
+    Menu menu(CreateMenu(), "CreateMenu");
+    Menu items(CreatePopupMenu(), "CreatePopupMenu");
     for (const FormDesign::MenuItem& item : FormDesign::kMenuItems)
         if (!AppendMenuW(items.get(), MF_STRING, item.id, item.text))
-            throw SystemRefusal();
+            throw SystemRefusal("AppendMenuW");
     if (!AppendMenuW(menu.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(items.get()), FormDesign::kMenuTitle))
-        throw SystemRefusal();
+        throw SystemRefusal("AppendMenuW");
     items.release();  // the menu's now
     return menu;
 }
@@ -87,8 +87,8 @@ bool TForm1::Register(HINSTANCE instance)
 {
     try {
         Surface::Register(instance);
-    } catch (const SystemRefusal& refusal) {
-        ShowError(nullptr, refusal.what());
+    } catch (const std::exception& failure) {
+        ShowError(nullptr, FailureText(failure));
         return false;
     }
     WNDCLASSEXW windowClass{};
@@ -102,7 +102,7 @@ bool TForm1::Register(HINSTANCE instance)
         GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     windowClass.lpszClassName = kClassName;
     if (!RegisterClassExW(&windowClass)) {
-        ShowError(nullptr, SystemRefusal().what());
+        ShowError(nullptr, SystemRefusal("RegisterClassExW").what());
         return false;
     }
     return true;
@@ -115,25 +115,23 @@ TForm1* TForm1::Create(HINSTANCE instance, int show)
     const UINT dpi = GetDpiForSystem();
     const RECT frame = Frame(dpi);
     HWND window = nullptr;
+    TForm1* form = nullptr;
     try {
         Menu menu = MainMenu();
         window = CreateWindowExW(0, kClassName, FormDesign::kTitle, kStyle, frame.left, frame.top, frame.right - frame.left,
             frame.bottom - frame.top, nullptr, menu.get(), instance, nullptr);
         if (!window)
-            throw SystemRefusal();
+            throw SystemRefusal("CreateWindowExW");
         menu.release();  // the window's now
-    } catch (const SystemRefusal& refusal) {
-        ShowError(nullptr, refusal.what());
-        return nullptr;
-    }
-    auto* form = new TForm1(window);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    try {
+        form = new TForm1(window);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
         form->OnCreate(dpi);
-    } catch (const SystemRefusal& refusal) {
-        // Not shown yet: the box stands alone, and the window goes with the form.
-        ShowError(nullptr, refusal.what());
-        DestroyWindow(window);
+    } catch (const std::exception& failure) {
+        // Not shown yet: the box stands alone, and the window takes the form, its
+        // menu and whatever controls were made with it.
+        ShowError(nullptr, FailureText(failure));
+        if (window)
+            DestroyWindow(window);
         return nullptr;
     }
     // The focus taken before the window shows, so that the input method's set-up for
@@ -168,7 +166,7 @@ void TForm1::OnCreate(UINT dpi)
             at.top, at.right - at.left, at.bottom - at.top, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
             instance, nullptr);
         if (!child)
-            throw SystemRefusal();
+            throw SystemRefusal("CreateWindowExW");
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     surface_ = Surface::Create(window_, Image1, kSurfaceAt.x, kSurfaceAt.y, dpi);

@@ -6,8 +6,9 @@
 // window, what the system may refuse, and the GDI objects every operation leaves.
 #include "canvas.h"
 #include "drawing_commands.h"
-#include "held_gdi_objects.h"
+#include "held_handles.h"
 #include "pointer_type_for_tests.h"
+#include "refused_allocation.h"
 #include "refused_call.h"
 #include "surface.h"
 #include "surface_accessible.h"
@@ -606,6 +607,8 @@ TEST_CASE("anything the system refuses while the form is made: the system's reas
             Unregister();
         bool made = true;
         bool refused = false;
+        // Hooked before the refusal is, which then calls through the count.
+        const HeldHandles held;
         const CaughtBox box = CatchMessageBox([&] {
             const RefusedCall refusal(c.function, ERROR_NOT_ENOUGH_MEMORY, c.skip);
             if (registering) {
@@ -627,8 +630,11 @@ TEST_CASE("anything the system refuses while the form is made: the system's reas
         const std::string shown = Utf8(box.text);
         CAPTURE(shown);
         CHECK(box.text.rfind(reason, 0) == 0);
-        // Nothing of the form is left behind.
+        // Nothing of the form is left behind: no window, menu, font or context.
         CHECK(ThreadWindows() == windowsBefore);
+        CHECK(held.menus() == 0);
+        CHECK(held.windows() == 0);
+        CHECK(held.count() == 0);
         if (registering) {
             Unregister();
             REQUIRE(TForm1::Register(GetModuleHandleW(nullptr)));
@@ -637,6 +643,85 @@ TEST_CASE("anything the system refuses while the form is made: the system's reas
     // Not refused, all is made again.
     Form f;
     CHECK(f.form->surface().canvas().Pixel(0, 0) == kWhite);
+}
+
+TEST_CASE("a refusal that leaves no error code: the error box names the refused call, not \"The operation completed successfully\"")
+{
+    struct Case {
+        const char* what;
+        const char* function;
+        int skip;
+    };
+    const Case cases[] = {
+        {"the drop-down menu", "CreatePopupMenu", 0},
+        {"the perimeter box", "CreateWindowExW", 3},
+        {"the surface's bitmap", "CreateDIBSection", 0},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.what;
+        CAPTURE(what);
+        bool made = true;
+        const CaughtBox box = CatchMessageBox([&] {
+            const RefusedCall refusal(c.function, ERROR_SUCCESS, c.skip);
+            TForm1* form = TForm1::Create(GetModuleHandleW(nullptr), SW_HIDE);
+            made = form != nullptr;
+            if (form)
+                DestroyWindow(form->window());
+        });
+        MSG quit;
+        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        CHECK(!made);
+        REQUIRE(box.seen);
+        CHECK(box.text == Utf16("The system refused " + std::string(c.function) + " and gave no reason."));
+    }
+    // A brush refused in a command, whose call need not set an error code.
+    Form f;
+    SetTriangle(40, 300, 300, 300, 170, 60);
+    SendMessageW(f.form->window(), WM_COMMAND, TForm1::N2, 0);
+    const CaughtBox box = CatchMessageBox([&] {
+        const RefusedCall refusal("CreateSolidBrush", ERROR_SUCCESS, 0);
+        SendMessageW(f.form->window(), WM_COMMAND, TForm1::N5, 0);
+    });
+    REQUIRE(box.seen);
+    CHECK(box.text == L"The system refused CreateSolidBrush and gave no reason.");
+}
+
+TEST_CASE("memory that runs out anywhere while the form is made: the system's text in the error box, no form, nothing left")
+{
+    const std::wstring reason = OutOfMemoryReason();
+    int refusals = 0;
+    // Each allocation of the making refused in turn, until one making needs no more.
+    for (int skip = 0;; ++skip) {
+        CAPTURE(skip);
+        TForm1* form = nullptr;
+        bool refused = false;
+        const HeldHandles held;
+        const CaughtBox box = CatchMessageBox([&] {
+            const RefusedAllocation refusal(skip);
+            form = TForm1::Create(GetModuleHandleW(nullptr), SW_HIDE);
+            refused = refusal.refused();
+        });
+        if (!refused) {
+            REQUIRE(form != nullptr);
+            CHECK(!box.seen);
+            DestroyWindow(form->window());
+        }
+        // The quit that a form's end posts, which would close the next box at once.
+        MSG quit;
+        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        if (!refused)
+            break;
+        ++refusals;
+        CHECK(form == nullptr);
+        REQUIRE(box.seen);
+        CHECK(box.caption == L"Triangletool");
+        CHECK(box.text.rfind(reason, 0) == 0);
+        // Nothing of the form is left: the windows the hook saw made are gone too.
+        CHECK(held.windows() == 0);
+        CHECK(held.count() == 0);
+    }
+    MESSAGE("allocations refused in turn while the form is made: ", refusals);
+    CHECK(refusals > 0);
 }
 
 TEST_CASE("a pen, brush or font refused in a command: the reason in the error box, the drawing as it was, and the form goes on")
@@ -742,7 +827,7 @@ TEST_CASE("drawing, clearing and changes of density a thousand times leave no GD
     Round();
     // Counted from here by the test's own hook: what the program's code makes and has
     // not freed, held by an owner of its own or not.
-    const HeldGdiObjects held;
+    const HeldHandles held;
     REQUIRE(held.hooked() > 0);
     Round();
     const std::size_t heldBefore = held.count();
