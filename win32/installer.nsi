@@ -13,7 +13,7 @@
 ; where the user has administrator rights, the user alone otherwise. While the program
 ; runs from the folder it asks to close it, and silently ends with status 2 having
 ; changed nothing. Uninstalling leaves nothing. Made reproducible: no file's time is
-; stored. Defines from the build: VERSION, EXE, ICON, LICENSE, OUTFILE, and for a
+; stored. Defines from the build: VERSION, EXE, ICON, LICENSE, NOTICES, OUTFILE, and for a
 ; signed release SIGN_COMMAND.
 Unicode true
 Target amd64-unicode
@@ -148,6 +148,7 @@ Section
     ClearErrors
     File "/oname=Triangletool.exe" "${EXE}"
     File "/oname=LICENSE.txt" "${LICENSE}"
+    File "/oname=THIRD-PARTY-NOTICES.txt" "${NOTICES}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     IfErrors 0 written
     MessageBox MB_OK|MB_ICONSTOP "Не удалось записать файлы программы в папку $INSTDIR." /SD IDOK
@@ -160,6 +161,7 @@ Section
     StrCmp $R0 $INSTDIR moved
     Delete "$R0\Triangletool.exe"
     Delete "$R0\LICENSE.txt"
+    Delete "$R0\THIRD-PARTY-NOTICES.txt"
     Delete "$R0\uninstall.exe"
     RMDir "$R0"
     moved:
@@ -182,6 +184,7 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\Треугольник.lnk"
     Delete "$INSTDIR\Triangletool.exe"
     Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
     ; This runs in the copy of the uninstaller that the one in the folder hands over to
     ; and then ends. Until that one has ended its file cannot be deleted, and on a busy
     ; machine the copy can get here first: it tries again, for up to 30 seconds.

@@ -4,9 +4,9 @@
 # the release's day), the installer storing no file's time.
 #
 # usage: cmake -DEXE=Triangletool.exe -DICON=Triangletool.ico -DLICENSE=LICENSE
-#              -DNSI=installer.nsi -DVERSION=1.0.0 -DEPOCH=seconds -DOUT=folder
+#              -DNOTICES=THIRD-PARTY-NOTICES.txt -DNSI=installer.nsi -DVERSION=1.0.0 -DEPOCH=seconds -DOUT=folder
 #              -DMAKENSIS=makensis -DZIP=zip [-DSIGN_COMMAND=command] -P package.cmake
-foreach(path IN ITEMS EXE ICON LICENSE NSI OUT)
+foreach(path IN ITEMS EXE ICON LICENSE NOTICES NSI OUT)
     get_filename_component(${path} ${${path}} ABSOLUTE)
 endforeach()
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
@@ -20,14 +20,16 @@ file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${stage})
 file(COPY_FILE ${EXE} ${stage}/Triangletool.exe)
 file(COPY_FILE ${LICENSE} ${stage}/LICENSE.txt)
-foreach(file IN ITEMS Triangletool.exe LICENSE.txt)
+file(COPY_FILE ${NOTICES} ${stage}/THIRD-PARTY-NOTICES.txt)
+set(files Triangletool.exe LICENSE.txt THIRD-PARTY-NOTICES.txt)
+foreach(file IN LISTS files)
     file(CHMOD ${stage}/${file} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endforeach()
 # Each entry with its modification time alone (-X: no access or change time, no owner),
 # and that time the release's.
 file(REMOVE ${OUT}/${base}.zip)
-execute_process(COMMAND touch -d @$ENV{SOURCE_DATE_EPOCH} Triangletool.exe LICENSE.txt WORKING_DIRECTORY ${stage})
-execute_process(COMMAND ${ZIP} -X -D -q ${OUT}/${base}.zip Triangletool.exe LICENSE.txt
+execute_process(COMMAND touch -d @$ENV{SOURCE_DATE_EPOCH} ${files} WORKING_DIRECTORY ${stage})
+execute_process(COMMAND ${ZIP} -X -D -q ${OUT}/${base}.zip ${files}
     WORKING_DIRECTORY ${stage} RESULT_VARIABLE zipped)
 if(NOT zipped EQUAL 0)
     message(FATAL_ERROR "could not make ${base}.zip")
@@ -43,7 +45,7 @@ if(SIGN_COMMAND)
     set(sign "-DSIGN_COMMAND=${SIGN_COMMAND}")
 endif()
 execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${VERSION} -DEXE=${stage}/Triangletool.exe -DICON=${ICON}
-        -DLICENSE=${stage}/LICENSE.rtf.txt -DOUTFILE=${OUT}/${base}-setup.exe ${sign} ${NSI}
+        -DLICENSE=${stage}/LICENSE.rtf.txt -DNOTICES=${stage}/THIRD-PARTY-NOTICES.txt -DOUTFILE=${OUT}/${base}-setup.exe ${sign} ${NSI}
     RESULT_VARIABLE made)
 if(NOT made EQUAL 0)
     message(FATAL_ERROR "makensis could not make ${base}-setup.exe")

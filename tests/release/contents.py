@@ -115,6 +115,25 @@ class Release(unittest.TestCase):
                                       capture_output=True).stdout
             self.assertEqual(unpacked, files[name], name + ".br")
 
+    def test_each_download_carries_the_licences_of_what_it_holds(self):
+        licence = (SOURCE / "LICENSE").read_bytes()
+        # The Windows program links GCC's and mingw-w64's runtime statically.
+        with zipfile.ZipFile(RELEASE / ZIP) as archive:
+            self.assertEqual(sorted(archive.namelist()), ["LICENSE.txt", "THIRD-PARTY-NOTICES.txt", "Triangletool.exe"])
+            self.assertEqual(archive.read("LICENSE.txt"), licence)
+            notices = archive.read("THIRD-PARTY-NOTICES.txt").decode()
+        for awaited in ("GCC RUNTIME LIBRARY EXCEPTION", "mingw-w64-libraries/winpthreads"):
+            self.assertIn(awaited, notices)
+        # The page's loader and .wasm are Emscripten's runtime around the model; the
+        # deploy files go with the page.
+        with tarfile.open(RELEASE / f"triangletool-{UPSTREAM}-web.tar.gz") as tar:
+            top = f"triangletool-{UPSTREAM}-web/"
+            read = lambda name: tar.extractfile(top + name).read()  # noqa: E731
+            self.assertEqual(read("LICENSE.txt"), licence)
+            self.assertIn(b"The Emscripten Authors", read("THIRD-PARTY-NOTICES.txt"))
+            for name in ("nginx.conf", "Caddyfile", "precompress.sh"):
+                self.assertEqual(read("deploy/" + name), (SOURCE / "web/deploy" / name).read_bytes(), name)
+
     def test_sha256sums_hashes_every_other_file(self):
         lines = (RELEASE / "SHA256SUMS").read_text().splitlines()
         listed = {}

@@ -71,7 +71,7 @@ expect_install() {  # what HIVE WINDOWS_FOLDER VERSION PROGRAM
     folder_unix=$(unix_path "$folder")
     [ -f "$folder_unix/Triangletool.exe" ] || fail "$what: no Triangletool.exe in $folder: $(ls "$folder_unix" 2>&1)"
     cmp -s "$folder_unix/Triangletool.exe" "$program" || fail "$what: $folder holds another program than $version's"
-    for file in LICENSE.txt uninstall.exe; do
+    for file in LICENSE.txt THIRD-PARTY-NOTICES.txt uninstall.exe; do
         [ -f "$folder_unix/$file" ] || fail "$what: no $file in $folder: $(ls "$folder_unix")"
     done
     [ -f "$(menu_of "$hive")/Треугольник.lnk" ] || fail "$what: no Start-menu shortcut for $hive"

@@ -29,6 +29,12 @@ check_mode() {  # switches... -- HIVE FOLDER START_MENU
     wine_to_the_end "the installer run with ${switches[*]}" "$setup" "${switches[@]}"
     [ -f "$folder/Triangletool.exe" ] || fail "${switches[*]}: no Triangletool.exe in $folder"
     [ -f "$folder/LICENSE.txt" ] || fail "${switches[*]}: no licence beside the program"
+    # The licences of the runtime linked into the program: GCC's, with its exception,
+    # and mingw-w64's, winpthreads' among them.
+    for awaited in "GCC RUNTIME LIBRARY EXCEPTION" "mingw-w64-libraries/winpthreads"; do
+        grep -qF "$awaited" "$folder/THIRD-PARTY-NOTICES.txt" 2>/dev/null ||
+            fail "${switches[*]}: THIRD-PARTY-NOTICES.txt beside the program lacks \"$awaited\": $(ls "$folder")"
+    done
     [ -f "$folder/uninstall.exe" ] || fail "${switches[*]}: no uninstaller"
     [ -f "$shortcut" ] || fail "${switches[*]}: no Start-menu shortcut: $(ls "$menu" 2>&1)"
     [ "$(entry DisplayName)" = "Треугольник" ] || fail "${switches[*]}: the uninstall entry's name is '$(entry DisplayName)'"

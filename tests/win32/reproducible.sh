@@ -11,10 +11,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for run in a b; do
     mkdir -p "$work/$run/in" "$work/$run/out"
-    cp "$build/Triangletool.exe" "$build/win32/Triangletool.ico" "$source/LICENSE" "$work/$run/in/"
+    cp "$build/Triangletool.exe" "$build/win32/Triangletool.ico" "$source/LICENSE" "$build/win32/THIRD-PARTY-NOTICES.txt" "$work/$run/in/"
     [ $run = b ] && touch -d '2001-02-03 04:05:06' "$work/$run/in/"*
     (cd "$work/$run" && TZ=$([ $run = a ] && echo UTC || echo Asia/Tokyo) cmake -DEXE=in/Triangletool.exe -DICON=in/Triangletool.ico \
-        -DLICENSE=in/LICENSE -DNSI="$source/win32/installer.nsi" -DVERSION="$version" -DEPOCH="$epoch" -DOUT=out \
+        -DLICENSE=in/LICENSE -DNOTICES=in/THIRD-PARTY-NOTICES.txt -DNSI="$source/win32/installer.nsi" -DVERSION="$version" -DEPOCH="$epoch" -DOUT=out \
         -DMAKENSIS="$makensis" -DZIP="$zip" -P "$source/win32/package.cmake")
 done
 for file in "triangletool-$version-windows-x64.zip" "triangletool-$version-windows-x64-setup.exe"; do

@@ -34,6 +34,8 @@ mkdir -p "$work/zip"
 unzip -q "$signed"/triangletool-*-windows-x64.zip -d "$work/zip"
 verify "$work/zip/Triangletool.exe" "the program in the signed zip"
 [ -f "$work/zip/LICENSE.txt" ] || fail "no licence in the signed zip"
+grep -qF "mingw-w64-libraries/winpthreads" "$work/zip/THIRD-PARTY-NOTICES.txt" 2>/dev/null ||
+    fail "no licence of winpthreads in the signed zip's THIRD-PARTY-NOTICES.txt"
 setup=$(echo "$signed"/triangletool-*-windows-x64-setup.exe)
 verify "$setup" "the signed installer"
 
