@@ -14,6 +14,7 @@ import re
 import subprocess
 import sys
 import tarfile
+import tempfile
 import unittest
 import zipfile
 
@@ -133,6 +134,22 @@ class Release(unittest.TestCase):
             self.assertIn(b"The Emscripten Authors", read("THIRD-PARTY-NOTICES.txt"))
             for name in ("nginx.conf", "Caddyfile", "precompress.sh"):
                 self.assertEqual(read("deploy/" + name), (SOURCE / "web/deploy" / name).read_bytes(), name)
+
+    def test_the_desktop_program_is_built_with_every_hardening_flag(self):
+        # hardening-check cannot tell these flags from a binary; each unit's DW_AT_producer
+        # in the debug symbols records what it was compiled with.
+        with tempfile.TemporaryDirectory() as root:
+            subprocess.run(["dpkg-deb", "-x", RELEASE / f"triangletool-dbgsym_{VERSION}_amd64.deb", root], check=True)
+            symbols = [path for path in pathlib.Path(root).rglob("*.debug")]
+            self.assertEqual(len(symbols), 1, symbols)
+            info = subprocess.run(["readelf", "--debug-dump=info", "--dwarf-depth=1", symbols[0]],
+                                  check=True, capture_output=True, text=True).stdout
+        units = [line.split("): ", 1)[-1] for line in info.splitlines() if "DW_AT_producer" in line]
+        ours = [unit for unit in units if unit.startswith("GNU C++")]
+        self.assertGreaterEqual(len(ours), 20, units)
+        for unit in ours:
+            for flag in ("-fstack-clash-protection", "-fcf-protection=full", "-fstack-protector-strong"):
+                self.assertIn(flag, unit.split())
 
     def test_sha256sums_hashes_every_other_file(self):
         lines = (RELEASE / "SHA256SUMS").read_text().splitlines()
