@@ -7,9 +7,8 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-20}
-work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 800x700x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=":$(cat "$work/display")" "$build/bench/startup_probe" "$runs" "$build/triangletool" "$build/bench/bare_window" 2>/dev/null
+fail() { echo "startup: $*" >&2; exit 1; }
+# shellcheck source=tests/e2e/common.sh
+. "$(dirname "$0")/../tests/e2e/common.sh"
+start_display 800x700
+"$build/bench/startup_probe" "$runs" "$build/triangletool" "$build/bench/bare_window"

@@ -12,14 +12,12 @@ set -euo pipefail
 windows=$(cd "${1:-build-windows}" && pwd)
 linux=$(cd "${2:-build}" && pwd)
 runs=${3:-20}
-work=$(mktemp -d)
+fail() { echo "windows_startup: $*" >&2; exit 1; }
+# shellcheck source=tests/e2e/common.sh
+. "$(dirname "$0")/../tests/e2e/common.sh"
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+trap 'wineserver -k 2>/dev/null; stop_processes; rm -rf "$work"' EXIT
+start_display 1024x768
 wineboot -i >/dev/null 2>&1
 # Kept running between the runs; wineboot may have started it already.
 wineserver -p 2>/dev/null || true
@@ -28,7 +26,7 @@ for program in Triangletool bare_window_win32; do
     printf '#!/bin/sh\nexec wine "%s"\n' "$exe" >"$work/$program"
     chmod +x "$work/$program"
 done
-"$linux/bench/startup_probe" "$runs" "$work/Triangletool" "$work/bare_window_win32" 2>/dev/null
+"$linux/bench/startup_probe" "$runs" "$work/Triangletool" "$work/bare_window_win32"
 echo
 for file in "$windows/Triangletool.exe" "$windows"/triangletool-*-windows-x64.zip "$windows"/triangletool-*-windows-x64-setup.exe; do
     printf '%-45s %8d bytes\n' "$(basename "$file")" "$(stat -c %s "$file")"
