@@ -1,12 +1,14 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Three releases of the commit checked out, made at once by tools/release, for the
-# release tests to read: a/ and b/, unsigned, each from a clone of its own in folders
-# of other depths, in other time zones, languages and umasks; signed/, from a third
-# clone, signed with throwaway keys: an OpenPGP key whose public half is key.asc, and a
-# code-signing certificate, cert.pem. other-key.asc is a key that signed nothing.
-# next/, the release after a/: from a throwaway commit on a fourth clone that adds one
-# more changelog entry, 1.0.1, for the tests of every channel's upgrade.
+# Four releases, made at once by tools/release, for the release tests to read. The
+# commit checked out is tagged vVERSION, signed with a throwaway OpenPGP key whose
+# public half is key.asc, in checkout/, a clone that the others are cloned from and
+# that tools/verify-release is then run from. a/ and b/, unsigned, each from a clone
+# of its own in folders of other depths, in other time zones, languages and umasks;
+# signed/, from a third clone, signed with that key and a throwaway code-signing
+# certificate, cert.pem. other-key.asc is a key that signed nothing. next/, the release
+# after a/: from a throwaway commit, tagged too, that adds one more changelog entry,
+# 1.0.1, for the tests of every channel's upgrade.
 #
 # usage: make_releases.sh SOURCE_DIR RELEASES_DIR
 set -euo pipefail
@@ -20,24 +22,9 @@ work=$releases/work
 if [ -n "$(git -C "$source_dir" status --porcelain --untracked-files=normal)" ]; then
     echo "note: the tree has uncommitted changes; the releases are of its commit, $(git -C "$source_dir" rev-parse --short HEAD)"
 fi
-clone() { git clone -q --no-hardlinks "$source_dir" "$1"; }
-clone "$work/a/triangletool"
-clone "$work/b/a/much/longer/folder/triangletool-release"
-clone "$work/signed/triangletool"
-clone "$work/next/triangletool"
-# Dated before today: a changelog entry in the future would make every file of the
-# tarball newer than the build, and ninja would stop with "still dirty".
-next_version=1.0.1
-{
-    printf '%s\n' "triangletool ($next_version-1) unstable; urgency=medium" "" \
-        "  * The release after the first, made by the release tests alone: every channel" \
-        "    must carry a user of the first to it." "" \
-        " -- The Triangle developers <maintainers@triangletool.org>  Sat, 02 Jan 2027 12:00:00 +0000" ""
-    cat "$work/next/triangletool/debian/changelog"
-} >"$work/next/changelog"
-mv "$work/next/changelog" "$work/next/triangletool/debian/changelog"
-git -C "$work/next/triangletool" -c user.name="Release test" -c user.email=release-test@triangletool.org \
-    commit -q -m "A release after the first, for the upgrade tests" debian/changelog
+checkout=$releases/checkout
+git clone -q --no-hardlinks "$source_dir" "$checkout"
+as_tester() { git -C "$checkout" -c user.name="Release test" -c user.email=release-test@triangletool.org "$@"; }
 
 # The throwaway keys, in a keyring of their own: in a short folder, where gpg-agent's
 # socket fits, and with the agent ended at the end.
@@ -52,6 +39,31 @@ openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/key.pem" -out "$release
     -subj "/CN=Triangle release test" -addext "extendedKeyUsage=codeSigning" -addext "keyUsage=digitalSignature" 2>/dev/null
 printf 'a throwaway password\n' >"$work/password"
 openssl pkcs12 -export -inkey "$work/key.pem" -in "$releases/cert.pem" -out "$work/signer.p12" -passout "file:$work/password"
+
+# The tags, signed by the release key: the commit's, and on a branch of its own the
+# commit after it. Dated before today: a changelog entry in the future would make every
+# file of the tarball newer than the build, and ninja would stop with "still dirty".
+upstream=$(dpkg-parsechangelog -l "$checkout/debian/changelog" -S Version)
+upstream=${upstream%-*}
+as_tester tag -f -s -u release-test@triangletool.org -m "Triangletool $upstream" "v$upstream"
+next_version=1.0.1
+as_tester checkout -q -b next
+{
+    printf '%s\n' "triangletool ($next_version-1) unstable; urgency=medium" "" \
+        "  * The release after the first, made by the release tests alone: every channel" \
+        "    must carry a user of the first to it." "" \
+        " -- The Triangle developers <maintainers@triangletool.org>  Sat, 02 Jan 2027 12:00:00 +0000" ""
+    cat "$checkout/debian/changelog"
+} >"$work/changelog"
+mv "$work/changelog" "$checkout/debian/changelog"
+as_tester commit -q -m "A release after the first, for the upgrade tests" debian/changelog
+as_tester tag -f -s -u release-test@triangletool.org -m "Triangletool $next_version" "v$next_version"
+as_tester checkout -q -
+clone() { git clone -q --no-hardlinks "$checkout" "$@"; }
+clone "$work/a/triangletool"
+clone "$work/b/a/much/longer/folder/triangletool-release"
+clone "$work/signed/triangletool"
+clone -b next "$work/next/triangletool"
 
 started=$(date +%s)
 declare -A pid

@@ -1,9 +1,10 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # tools/release refuses, before it builds anything and with a message that says why: a
-# tree with uncommitted changes, a missing tool, a key that cannot sign, a certificate
-# without its password, and a folder that is not empty. Each case runs in a clone of
-# its own and must leave its output folder empty.
+# tree with uncommitted changes, a missing tool, a commit that is not its version's
+# tag, a tag that the release key did not sign, a key that cannot sign, a certificate
+# without its password, and a folder that is not empty. Each case must leave its
+# output folder empty, or as it was.
 #
 # usage: refusals.sh SOURCE_DIR
 set -euo pipefail
@@ -43,6 +44,21 @@ mkdir "$work/bin"
 find -H /bin /usr/bin -maxdepth 1 ! -type d ! -name makensis -exec ln -sf -t "$work/bin" {} + 2>/dev/null || true
 refused "no makensis" "makensis is missing" PATH="$work/bin" --
 
+version=$(dpkg-parsechangelog -l "$work/tree/debian/changelog" -S Version)
+tag=v${version%-*}
+as_tester() { git -C "$work/tree" -c user.name=Tester -c user.email=tester@example.org "$@"; }
+refused "an untagged commit" "HEAD is not tagged $tag" --
+as_tester tag "$tag" HEAD~1
+refused "the tag of another commit" "the tag $tag is the commit $(git -C "$work/tree" rev-parse HEAD~1), not HEAD" --
+as_tester tag -d "$tag" >/dev/null
+as_tester tag "$tag"
+
+gpg --batch --quiet --passphrase '' --quick-gen-key 'Signer <signer@example.org>' ed25519 sign 1d
+gpg --batch --quiet --passphrase '' --quick-gen-key 'Other <other@example.org>' ed25519 sign 1d
+refused "a tag without a signature, with a release key" "the tag $tag bears no good signature" -- --gpg-key signer@example.org
+as_tester tag -d "$tag" >/dev/null
+as_tester tag -s -u other@example.org -m "$tag" "$tag"
+refused "a tag signed by another key" "the tag $tag is signed, but not by the key signer@example.org" -- --gpg-key signer@example.org
 refused "a key that is not there" "cannot sign" -- --gpg-key nobody@example.org
 gpg --batch --quiet --passphrase '' --quick-gen-key 'Expired <expired@example.org>' ed25519 sign seconds=1
 sleep 2

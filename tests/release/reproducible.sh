@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # The releases of make_releases.sh: a/ and b/, made from two clones in other folders,
-# zones, languages and umasks, are the same files with the same bytes. signed/ carries
+# zones, languages and umasks, are the same files with the same bytes, by
+# tools/compare-releases: but for the .buildinfo's clock, which it reports. signed/ carries
 # the signatures: the tarball's and SHA256SUMS's by the release key alone, and the
 # Windows program, its uninstaller and its installer by the code-signing certificate;
 # every file that neither a signature nor a signed file's size or hash touches is the
@@ -17,12 +18,16 @@ files() { (cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort); }
 
 [ "$(files "$releases/a")" = "$(files "$releases/b")" ] ||
     fail "the two releases hold other files: $(diff <(files "$releases/a") <(files "$releases/b") | grep '^[<>]' | paste -sd ' ')"
-differ=()
-while IFS= read -r name; do
-    cmp -s "$releases/a/$name" "$releases/b/$name" || differ+=("$name")
-done < <(files "$releases/a")
-[ ${#differ[@]} = 0 ] || fail "two releases of one commit differ in: ${differ[*]}"
-echo "a/ and b/: $(files "$releases/a" | wc -l) files, the same bytes"
+# On a copy: compare-releases writes the files that describe the downloads again.
+cp -a "$releases/b" "$work/b"
+checkout=$releases/checkout
+"$checkout/tools/compare-releases" "$releases/a" "$work/b" https://triangletool.org/releases "$(git -C "$checkout" rev-parse HEAD)" \
+    >"$work/compared" 2>&1 || { cat "$work/compared" >&2; fail "two releases of one commit differ"; }
+grep -q "the rebuild's machine had other packages" "$work/compared" &&
+    fail "two releases made at once on one machine record other packages: $(cat "$work/compared")"
+[ "$(grep -c '^  the same' "$work/compared")" = "$(files "$releases/a" | wc -l)" ] ||
+    { cat "$work/compared" >&2; fail "not every file was compared"; }
+echo "a/ and b/: $(files "$releases/a" | wc -l) files, the same bytes but for the .buildinfo's clock"
 
 signed=$releases/signed
 version=$(sed -n 's/^triangletool-\(.*\)\.tar\.gz$/\1/p' <(files "$signed") | grep -v -- -web | head -n 1)
@@ -48,12 +53,19 @@ authenticode "$work/zip/Triangletool.exe"
 unzip -q "$releases/a/triangletool-$version-windows-x64.zip" -d "$work/unsigned-zip"
 osslsigncode remove-signature -in "$work/zip/Triangletool.exe" -out "$work/unsigned.exe" >/dev/null
 cmp -s "$work/unsigned.exe" "$work/unsigned-zip/Triangletool.exe" || fail "the signed program without its signature is not the unsigned one"
+# And each of the three signatures, detached, for a rebuild to put on its files.
+for name in Triangletool.exe uninstall.exe "triangletool-$version-windows-x64-setup.exe"; do
+    openssl pkcs7 -inform DER -in "$signed/authenticode/$name.p7s" -noout 2>/dev/null ||
+        fail "signed/authenticode/ has no detached signature of $name: $(ls "$signed/authenticode" 2>&1)"
+done
 echo "signed/: the tarball and SHA256SUMS by the release key, the Windows files by the certificate"
 
 # What no signature touches is the same, but for the addresses of --base-url.
 while IFS= read -r name; do
     case $name in
     *.asc | *-windows-x64.zip | *-windows-x64-setup.exe | SHA256SUMS | RELEASE-NOTES.md | index.html | winget/* | scoop/* | *.cdx.json) ;;
+    # Their builds' records: compared field by field above and by verify-release.
+    *.buildinfo | *.changes) ;;
     *) cmp -s "$releases/a/$name" "$signed/$name" || fail "$name differs between the signed and the unsigned release" ;;
     esac
 done < <(files "$releases/a")

@@ -2,7 +2,9 @@
 // The release's SBOM: valid CycloneDX by the CycloneDX library's own strict validator,
 // each download in it with the SHA-256 of the file, and what each carries or links:
 // Qt 6 and glibc for the Debian package at the versions installed here, the GCC and
-// mingw-w64 runtime in both Windows files, Emscripten's libraries in the page.
+// mingw-w64 runtime in both Windows files and NSIS's parts in the installer,
+// Emscripten's runtime, bindings and libraries in the page, Boost's headers by their
+// own package; the commit the release is of; and a graph that says where it ends.
 //
 // usage: TRIANGLE_RELEASE_DIR=DIR node --test sbom.test.mjs
 import { test } from 'node:test';
@@ -67,19 +69,65 @@ test('the Debian package links Qt 6 and glibc, at the versions it was built agai
 test('each Windows file carries the GCC and mingw-w64 runtime, the page Emscripten\'s libraries', () => {
     for (const suffix of [/-windows-x64\.zip$/, /-windows-x64-setup\.exe$/]) {
         const parts = carried(download(suffix));
-        for (const library of ['libstdc++', 'libgcc', 'libwinpthread', 'libmsvcrt', 'libboost-dev']) {
+        for (const library of ['libstdc++', 'libgcc', 'libwinpthread', 'libmsvcrt', 'libboost1.74-dev']) {
             assert.ok(parts.includes(library), `${suffix} carries ${parts}, not ${library}`);
         }
     }
     const page = download(/-web\.tar\.gz$/);
-    for (const library of ['musl', 'libc++', 'libc++abi', 'compiler-rt', 'dlmalloc', 'libboost-dev']) {
+    for (const library of ['musl', 'libc++', 'libc++abi', 'compiler-rt', 'dlmalloc', 'emscripten-runtime', 'embind',
+        'libboost1.74-dev']) {
         assert.ok(carried(page).includes(library), `the page carries ${carried(page)}, not ${library}`);
     }
     const emscripten = installedVersion('emscripten');
     for (const part of page.components) {
         assert.ok(part.licenses?.length && part.version, `${part.name} has no version or licence`);
-        if (part.name !== 'libboost-dev') assert.equal(part.version, emscripten, part.name);
+        if (part.name !== 'libboost1.74-dev') assert.equal(part.version, emscripten, part.name);
+    }
+    for (const name of ['emscripten-runtime', 'embind']) {
+        assert.equal(page.components.find((part) => part.name === name).licenses[0].expression, 'MIT OR NCSA', name);
     }
     const gcc = download(/-windows-x64\.zip$/).components.find((part) => part.name === 'libstdc++');
     assert.match(gcc.licenses[0].expression, /GCC-exception-3\.1/);
+});
+
+test('the installer carries NSIS\'s stubs and plugin, at Debian\'s version, with their licences; the zip does not', () => {
+    const nsis = installedVersion('nsis-common');
+    const setup = download(/-windows-x64-setup\.exe$/).components;
+    for (const name of ['nsis-stub', 'nsDialogs']) {
+        const part = setup.find((component) => component.name === name);
+        assert.ok(part, `the installer carries ${setup.map((component) => component.name)}, not ${name}`);
+        assert.equal(part.version, nsis, name);
+        assert.match(part.purl, /^pkg:deb\/debian\/nsis-common@/, name);
+        assert.match(part.licenses[0].expression, /Zlib/, name);
+    }
+    assert.match(setup.find((part) => part.name === 'nsis-stub').licenses[0].expression, /LZMA-exception/);
+    assert.ok(!carried(download(/-windows-x64\.zip$/)).includes('nsis-stub'));
+});
+
+test('Boost is the headers\' package at its version, not the metapackage', () => {
+    const boost = download(/_amd64\.deb$/).components.find((part) => part.name.startsWith('libboost'));
+    assert.equal(boost.name, 'libboost1.74-dev');
+    assert.equal(boost.version, installedVersion('libboost1.74-dev'));
+    assert.equal(boost.licenses[0].expression, 'BSL-1.0');
+});
+
+test('the release names its tag and commit', () => {
+    const notes = readFileSync(path.join(release, 'RELEASE-NOTES.md'), 'utf8');
+    const commit = notes.match(/commit `([0-9a-f]{40})`/)?.[1];
+    assert.ok(commit, 'the notes name no commit');
+    const vcs = bom.metadata.component.externalReferences.find((reference) => reference.type === 'vcs');
+    assert.equal(vcs.comment, `the tag v${bom.metadata.component.version}, commit ${commit}`);
+});
+
+test('the graph is complete for our components and says it is unknown below the Debian packages', () => {
+    const libraries = bom.components.filter((component) => component.type === 'library').map((component) => component['bom-ref']);
+    assert.ok(libraries.length > 5, libraries.join(' '));
+    // No library claims to depend on nothing, which CycloneDX reads as "has none".
+    for (const ref of libraries) {
+        assert.ok(!bom.dependencies.some((dependency) => dependency.ref === ref), `${ref} has a dependency entry`);
+    }
+    const [complete, unknown] = [bom.compositions.find((c) => c.aggregate === 'complete'),
+        bom.compositions.find((c) => c.aggregate === 'unknown')];
+    assert.ok(complete.dependencies.includes('triangletool'));
+    assert.deepEqual([...unknown.dependencies].sort(), [...libraries].sort());
 });
