@@ -105,7 +105,7 @@ test('the installer carries NSIS\'s stubs and plugin, at Debian\'s version, with
 });
 
 test('Boost is the headers\' package at its version, not the metapackage', () => {
-    const boost = download(/_amd64\.deb$/).components.find((part) => part.name.startsWith('libboost'));
+    const boost = download(/^triangletool_.*_amd64\.deb$/).components.find((part) => part.name.startsWith('libboost'));
     assert.equal(boost.name, 'libboost1.74-dev');
     assert.equal(boost.version, installedVersion('libboost1.74-dev'));
     assert.equal(boost.licenses[0].expression, 'BSL-1.0');

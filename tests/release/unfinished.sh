@@ -48,8 +48,14 @@ interrupted)
     wait "$release" || status=$?
     [ $status = 130 ] || fail "interrupted: it ended $status, not 130: $(tail -n 5 "$work/said")"
     grep -qF "interrupted; nothing is left in $work/releases/out" "$work/said" || fail "interrupted: it said $(tail -n 3 "$work/said")"
-    # Nothing of the builds goes on.
-    stopped() { ! pgrep -f "$work/tmp/" >/dev/null; }
+    # Nothing of the builds goes on: no process names a scratch folder or works in one.
+    stopped() {
+        local process
+        ! pgrep -f "$work/tmp/" >/dev/null || return 1
+        for process in /proc/[0-9]*; do
+            case $(readlink "$process/cwd" 2>/dev/null) in "$work/tmp/"*) return 1 ;; esac
+        done
+    }
     wait_for "every build to stop" stopped
     left_over interrupted
     ;;

@@ -18,8 +18,10 @@ import { Choose, LaunchChromium, PagePolicy, PressTriangle, WatchPolicyViolation
 const url = process.env.DEPLOY_URL;
 const server = process.env.DEPLOY_SERVER;
 const folder = WebFolder();
-// The folder's own files, not the compressed copies beside them.
-const files = readdirSync(folder).filter((file) => !/\.(gz|br)$/.test(file));
+// The folder's own files, not the compressed copies beside them; a release's page also
+// carries the deploy files in deploy/, which are no part of the page.
+const files = readdirSync(folder, { withFileTypes: true }).filter((entry) => entry.isFile())
+    .map((entry) => entry.name).filter((file) => !/\.(gz|br)$/.test(file));
 const kFresh = new Set(['index.html', 'service_worker.js', 'manifest.webmanifest']);
 // Each extension's type; a script's may be either of its two registered names, and
 // text comes in UTF-8, said or not.
@@ -31,6 +33,8 @@ const kTypes = {
     '.webmanifest': [/^application\/manifest\+json(; ?charset=utf-8)?$/i],
     '.svg': [/^image\/svg\+xml(; ?charset=utf-8)?$/i],
     '.png': [/^image\/png$/],
+    // A release's page carries its licences.
+    '.txt': [/^text\/plain(; ?charset=utf-8)?$/i],
 };
 
 // One GET as a browser would send it, with the encodings given; the answer's status,
