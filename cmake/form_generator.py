@@ -20,20 +20,60 @@ line's colour.
 Controls come in the order that the user meets them: the lines that label nothing
 first, then each tab stop in the tab order, a label just before the control it names.
 
-A value that the Windows form or the page cannot show as Qt shows it stops the build
-with the file, the control, the property and why: a line break or rich text in a text,
-a mnemonic "&", a name that is no identifier or that two controls share, a tab stop or
-menu item naming nothing, a point size that is not whole, a colour component beyond
-255, a size that is not positive.
+Whatever uic would read otherwise, or the Windows form or the page could not show as
+Qt shows it, stops the build with the file, the control, the property and why: a
+widget of a class that only Qt has, a control inside a control, a property outside
+each class's list (a font's pixel size or weight, a colour that is not opaque, a
+hidden control, a password box, rich text by format, ...); a line break, a line or
+paragraph separator, another control character or rich text in a text, a mnemonic
+"&"; a name that is no identifier, a C++ keyword, one of the page's own ids, or one
+that two parts of the form share; a tab stop, menu item or action given twice, or
+naming nothing; a number that is not plain ASCII digits, or beyond what the form can
+hold; a control outside the client area.
 """
 import html
 import json
+import os
 import re
 import sys
+import unicodedata
 import xml.etree.ElementTree as ET
 
 # Qt Designer's points are 1/72 inch; the form is designed at 96 pixels per inch.
 PIXELS_PER_POINT = 96 / 72
+
+# Beyond this, a coordinate or size is no form's: a window's place and size fit in it
+# on every edition.
+LARGEST = 32767
+LARGEST_POINT_SIZE = 72
+
+# The page's own elements, besides the form's: a control of one of these names would
+# take the id of the error box or the start-up's, and the page would not start.
+TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'web', 'index.html.in')
+
+# What each class of the form may set, every edition carrying it; the rest is refused.
+PROPERTIES = {
+    'QMainWindow': {'geometry', 'windowTitle', 'font'},
+    'QWidget': {'minimumSize', 'maximumSize'},
+    'QLabel': {'geometry', 'text', 'font', 'buddy', 'palette'},
+    'QLineEdit': {'geometry', 'text'},
+    'Surface': {'geometry', 'focusPolicy'},
+    'QMenuBar': {'geometry'},
+    'QMenu': {'title'},
+    'action': {'text'},
+}
+CONTROL_CLASSES = ('QLabel', 'QLineEdit', 'Surface')
+FONT_FAMILY = 'MS Sans Serif'
+
+CXX_KEYWORDS = set("""
+    alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t char32_t class
+    compl concept const consteval constexpr constinit const_cast continue co_await co_return co_yield decltype
+    default delete do double dynamic_cast else enum explicit export extern false float for friend goto if inline
+    int long mutable namespace new noexcept not not_eq nullptr operator or or_eq private protected public
+    register reinterpret_cast requires return short signed sizeof static static_assert static_cast struct switch
+    template this thread_local throw true try typedef typeid typename union unsigned using virtual void volatile
+    wchar_t while xor xor_eq final override import module
+""".split())
 
 
 class FormError(Exception):
@@ -48,6 +88,10 @@ def Name(path, element):
     name = element.get('name') or ''
     if not re.fullmatch(r'[A-Za-z_][A-Za-z0-9_]*', name):
         Refuse(path, repr(name), 'name', 'not an identifier, which the Windows form and the page need as it stands')
+    if name in CXX_KEYWORDS:
+        Refuse(path, name, 'name', 'a C++ keyword, which no edition\'s code can name')
+    if name.startswith('__') or re.match(r'_[A-Z]', name):
+        Refuse(path, name, 'name', 'a name reserved to C++\'s implementation')
     return name
 
 
@@ -56,43 +100,116 @@ def Text(path, owner, prop, text):
     text = text or ''
     if '\n' in text or '\r' in text:
         Refuse(path, owner, prop, 'a line break, which the Windows form and the page would not show as the desktop does')
+    if any(unicodedata.category(ch) in ('Zl', 'Zp') for ch in text):
+        Refuse(path, owner, prop, 'a line or paragraph separator, which the desktop shows as a line break and the '
+               'Windows form and the page do not')
     if re.search(r'<\s*/?\s*[A-Za-z!]', text):
         Refuse(path, owner, prop, 'rich text, which the desktop renders and the Windows form and the page would show as it stands')
     if '&' in text:
         Refuse(path, owner, prop, 'a mnemonic "&", which the desktop shows as one and the Windows form and the page as it stands')
-    if any(ord(ch) < 32 for ch in text):
+    if any(unicodedata.category(ch) == 'Cc' for ch in text):
         Refuse(path, owner, prop, 'a control character')
     return text
 
 
-def Whole(path, owner, prop, value, smallest):
-    try:
-        number = int(value)
-    except (TypeError, ValueError):
-        Refuse(path, owner, prop, f'{value!r}, not a whole number')
+def Whole(path, owner, prop, value, smallest, largest=LARGEST):
+    """A number as uic reads it: ASCII digits alone, and one the form can hold."""
+    if value is None or not re.fullmatch(r'-?[0-9]+', value):
+        Refuse(path, owner, prop, f'{value!r}, not a whole number in ASCII digits')
+    number = int(value)
     if number < smallest:
         Refuse(path, owner, prop, f'{number}, below {smallest}')
+    if number > largest:
+        Refuse(path, owner, prop, f'{number}, beyond {largest}')
     return number
+
+
+def Properties(path, element, owner, kind):
+    """Refuses every property that the class's list does not hold, and every nested
+    widget of a control."""
+    allowed = PROPERTIES[kind]
+    for prop in element.findall('property'):
+        name = prop.get('name')
+        if name not in allowed:
+            Refuse(path, owner, name, 'a property that the Windows form and the page do not carry, so they would not '
+                   'show the form as the desktop does')
+        if prop.get('stdset') == '0':
+            Refuse(path, owner, name, 'a dynamic property, which no edition reads')
+    for child in element:
+        if child.tag not in ('property', 'widget', 'addaction', 'action', 'layout', 'zorder'):
+            Refuse(path, owner, child.tag, 'a part that the Windows form and the page do not carry')
+        if child.tag == 'layout':
+            Refuse(path, owner, 'layout', 'a layout, which the Windows form and the page do not carry')
+
+
+def Font(path, owner, widget):
+    """The font's point size, or None: the family is the form's, and nothing else is set."""
+    font = widget.find("property[@name='font']/font")
+    if font is None:
+        return None
+    for part in font:
+        if part.tag not in ('family', 'pointsize'):
+            Refuse(path, owner, f'font {part.tag}', 'a font setting that the Windows form and the page do not carry')
+    family = font.findtext('family')
+    if family is not None and family != FONT_FAMILY:
+        Refuse(path, owner, 'font family', f'{family!r}, not the form\'s {FONT_FAMILY!r}, which every edition draws with')
+    points = font.find('pointsize')
+    return None if points is None else Whole(path, owner, 'font pointsize', points.text, 1, LARGEST_POINT_SIZE)
+
+
+def Colour(path, owner, widget):
+    """The label's text colour, opaque and the same whether the form is active or not."""
+    palette = widget.find("property[@name='palette']/palette")
+    if palette is None:
+        return None
+    colours = set()
+    for group in palette:
+        if group.tag not in ('active', 'inactive', 'disabled'):
+            Refuse(path, owner, 'palette', f'{group.tag}, not a colour group')
+        for role in group:
+            if role.tag != 'colorrole' or role.get('role') != 'WindowText':
+                Refuse(path, owner, 'palette', f'the role {role.get("role")!r}: the text\'s colour alone is carried')
+            brush = role.find('brush')
+            if brush is None or brush.get('brushstyle', 'SolidPattern') != 'SolidPattern':
+                Refuse(path, owner, 'palette', 'a brush that is not solid')
+            color = brush.find('color')
+            if color is None:
+                Refuse(path, owner, 'palette', 'a brush without a colour')
+            alpha = color.get('alpha', '255')
+            if alpha != '255':
+                Refuse(path, owner, 'colour alpha', f'{alpha!r}: a colour that is not opaque, which the Windows form '
+                       'draws as if it were')
+            colours.add(tuple(Whole(path, owner, f'colour {c}', color.findtext(c), 0, 255) for c in ('red', 'green', 'blue')))
+    if len(colours) > 1:
+        Refuse(path, owner, 'palette', 'other colours when the form is inactive or disabled, which the Windows form and '
+               'the page do not carry')
+    return colours.pop() if colours else None
 
 
 class Control:
     def __init__(self, path, widget, form_font):
         self.name = Name(path, widget)
         self.kind = widget.get('class')
+        if self.kind not in CONTROL_CLASSES:
+            Refuse(path, self.name, 'class', f'{self.kind!r}, a control that the Windows form and the page do not have')
+        Properties(path, widget, self.name, self.kind)
+        nested = widget.find('widget')
+        if nested is not None:
+            Refuse(path, self.name, 'widget', f'{nested.get("name")!r}, a control inside a control, which the Windows '
+                   'form and the page do not carry')
         self.text = Text(path, self.name, 'text', Property(widget, 'text', 'string'))
         rect = widget.find("property[@name='geometry']/rect")
         if rect is None:
             Refuse(path, self.name, 'geometry', 'missing')
         self.left, self.top = (Whole(path, self.name, f'geometry {edge}', rect.findtext(edge), 0) for edge in ('x', 'y'))
         self.width, self.height = (Whole(path, self.name, f'geometry {edge}', rect.findtext(edge), 1) for edge in ('width', 'height'))
-        points = Property(widget, 'font', 'font/pointsize') or form_font
-        self.font_pixels = round(Whole(path, self.name, 'font pointsize', points, 1) * PIXELS_PER_POINT)
+        points = Font(path, self.name, widget) or form_font
+        self.font_pixels = round(points * PIXELS_PER_POINT)
         self.buddy = Property(widget, 'buddy', 'cstring')
-        colour = widget.find("property[@name='palette']/palette/active/colorrole[@role='WindowText']/brush/color")
-        self.colour = None if colour is None else tuple(
-            Whole(path, self.name, f'colour {c}', colour.findtext(c), 0) for c in ('red', 'green', 'blue'))
-        if self.colour and max(self.colour) > 255:
-            Refuse(path, self.name, 'colour', f'{self.colour}, a component beyond 255')
+        self.colour = Colour(path, self.name, widget)
+        focus = Property(widget, 'focusPolicy', 'enum')
+        if focus is not None and focus != 'Qt::TabFocus':
+            Refuse(path, self.name, 'focusPolicy', f'{focus!r}: the surface takes the focus by Tab alone in every edition')
 
 
 def Property(element, name, path):
@@ -110,25 +227,48 @@ class Form:
         if window is None:
             raise FormError(f'{path}: no window')
         self.name = Name(path, window)
+        if window.get('class') != 'QMainWindow':
+            Refuse(path, self.name, 'class', f'{window.get("class")!r}, not a main window')
+        Properties(path, window, self.name, 'QMainWindow')
+        # Every name once: uic renames a second one, the other editions would not.
+        seen = set()
+        for element in root.iter():
+            if element.tag in ('widget', 'action'):
+                name = Name(path, element)
+                if name in seen:
+                    why = ('two controls of this name' if element.get('class') in CONTROL_CLASSES
+                           else 'a name that two parts of the form share')
+                    Refuse(path, name, 'name', why)
+                seen.add(name)
         self.title = Text(path, self.name, 'windowTitle', Property(window, 'windowTitle', 'string'))
         rect = window.find("property[@name='geometry']/rect")
         if rect is None:
             Refuse(path, self.name, 'geometry', 'missing')
         self.left, self.top = (Whole(path, self.name, f'geometry {edge}', rect.findtext(edge), 0) for edge in ('x', 'y'))
+        for child in window.findall('widget'):
+            if (child.get('class'), child.get('name')) != ('QWidget', 'ClientArea') and child.get('class') != 'QMenuBar':
+                Refuse(path, child.get('name'), 'class', f'{child.get("class")!r}, a part of the window that the Windows '
+                       'form and the page do not have')
         client = window.find("widget[@name='ClientArea']")
         if client is None:
             Refuse(path, self.name, 'ClientArea', 'missing')
+        Properties(path, client, 'ClientArea', 'QWidget')
         size = client.find("property[@name='minimumSize']/size")
         if size is None:
             Refuse(path, 'ClientArea', 'minimumSize', 'missing')
         self.client_width, self.client_height = (
             Whole(path, 'ClientArea', f'minimumSize {edge}', size.findtext(edge), 1) for edge in ('width', 'height'))
-        form_font = Property(window, 'font', 'font/pointsize')
+        largest = client.find("property[@name='maximumSize']/size")
+        if largest is not None and (largest.findtext('width'), largest.findtext('height')) != (size.findtext('width'), size.findtext('height')):
+            Refuse(path, 'ClientArea', 'maximumSize', 'not the minimum size: the form is of one size in every edition')
+        form_font = Font(path, self.name, window)
+        if form_font is None:
+            Refuse(path, self.name, 'font pointsize', 'missing: the form\'s font is every control\'s unless it has its own')
         controls = {}
         for widget in client.findall('widget'):
             control = Control(path, widget, form_font)
-            if control.name in controls:
-                Refuse(path, control.name, 'name', 'two controls of this name')
+            if control.left + control.width > self.client_width or control.top + control.height > self.client_height:
+                Refuse(path, control.name, 'geometry', f'beyond the client area, {self.client_width} x {self.client_height}')
             controls[control.name] = control
         bar = window.find("widget[@class='QMenuBar']")
         menu = None if bar is None else bar.find("widget[@class='QMenu']")
@@ -136,24 +276,40 @@ class Form:
             Refuse(path, self.name, 'menu bar', 'missing, or without its menu')
         self.menu_bar_name = Name(path, bar)
         self.menu_name = Name(path, menu)
+        Properties(path, bar, self.menu_bar_name, 'QMenuBar')
+        Properties(path, menu, self.menu_name, 'QMenu')
+        if len(bar.findall('widget')) != 1 or menu.find('widget') is not None:
+            Refuse(path, self.menu_bar_name, 'widget', 'a second menu, which the Windows form and the page do not have')
+        if [item.get('name') for item in bar.findall('addaction')] != [self.menu_name]:
+            Refuse(path, self.menu_bar_name, 'addaction', f'not {self.menu_name!r} alone: the bar holds the one menu')
         self.menu_title = Text(path, self.menu_name, 'title', Property(menu, 'title', 'string'))
         actions = {}
         for action in window.findall('action'):
             name = Name(path, action)
+            Properties(path, action, name, 'action')
             actions[name] = Text(path, name, 'text', Property(action, 'text', 'string'))
-        names = set(controls) | set(actions) | {self.name, self.menu_bar_name, self.menu_name, 'ClientArea'}
-        if len(names) != len(controls) + len(actions) + 4:
-            Refuse(path, self.menu_name, 'name', 'a name that two parts of the form share')
         self.menu_items = []
         for item in menu.findall('addaction'):
             name = item.get('name')
             if name not in actions:
                 Refuse(path, self.menu_name, 'addaction', f'{name!r}, which names no action of the form')
+            if name in (added for added, _ in self.menu_items):
+                Refuse(path, self.menu_name, 'addaction', f'{name!r} twice')
             self.menu_items.append((name, actions[name]))
         tab_order = [t.text for t in root.findall('tabstops/tabstop')]
-        for name in tab_order:
+        for i, name in enumerate(tab_order):
             if name not in controls:
                 Refuse(path, 'tabstops', 'tabstop', f'{name!r}, which names no control of the form')
+            if name in tab_order[:i]:
+                Refuse(path, 'tabstops', 'tabstop', f'{name!r} twice')
+        # Nor may a part take an id that the page gives an element of its own.
+        with open(TEMPLATE, encoding='utf-8') as f:
+            page_ids = set(re.findall(r'\bid="([^"@]+)"', f.read()))
+        page_ids |= {self.menu_name + 'Menu'}
+        page_ids |= {c.name + suffix for c in controls.values() if c.kind == 'Surface' for suffix in ('Cursor', 'Keys', 'Announcer')}
+        # The template's Form1 is the window's own element.
+        for name in sorted((seen - {self.name}) & page_ids):
+            Refuse(path, name, 'name', 'the id of one of the page\'s own elements, which the page would then not find')
         buddies = {}
         for c in controls.values():
             if c.buddy:
@@ -305,7 +461,8 @@ def Web(form, texts_path, template_path, style_path, module_path, out_dir):
                 f'<div id="{c.name}Announcer" class="visually-hidden" aria-live="polite"></div>',
             ]
         else:
-            raise FormError(f'{c.name}: class: no page control for a {c.kind}')
+            # The form admits no other kind (CONTROL_CLASSES).
+            raise AssertionError(c.kind)
     with open(template_path, encoding='utf-8') as f:
         template = f.read()
     page = Fill(template, {'@FORM_TITLE@': e(form.title), '@FORM_WIDTH@': str(form.client_width)},

@@ -81,6 +81,102 @@ def Duplicate(name):
     return change
 
 
+def SetClass(name, kind):
+    def change(tree):
+        Widget(tree, name).set('class', kind)
+    return change
+
+
+def Add(name, xml):
+    """Puts the XML into the widget or action of that name."""
+    def change(tree):
+        Widget(tree, name).append(ET.fromstring(xml))
+    return change
+
+
+def AddToFont(name, xml):
+    def change(tree):
+        Widget(tree, name).find("property[@name='font']/font").append(ET.fromstring(xml))
+    return change
+
+
+def SetFamily(name, family):
+    def change(tree):
+        Widget(tree, name).find("property[@name='font']/font/family").text = family
+    return change
+
+
+def SetAlpha(name, alpha):
+    def change(tree):
+        for color in Widget(tree, name).iter('color'):
+            color.set('alpha', alpha)
+    return change
+
+
+def SetInactiveRed(name, value):
+    def change(tree):
+        Widget(tree, name).find(
+            "property[@name='palette']/palette/inactive/colorrole[@role='WindowText']/brush/color/red").text = value
+    return change
+
+
+def DuplicateAction(name):
+    def change(tree):
+        tree.getroot().find('widget').append(ET.fromstring(ET.tostring(Widget(tree, name))))
+    return change
+
+
+def AddTabStop(name):
+    def change(tree):
+        ET.SubElement(tree.getroot().find('tabstops'), 'tabstop').text = name
+    return change
+
+
+def AddToWindow(xml):
+    def change(tree):
+        tree.getroot().find('widget').append(ET.fromstring(xml))
+    return change
+
+
+def SetFocusPolicy(name, policy):
+    def change(tree):
+        Widget(tree, name).find("property[@name='focusPolicy']/enum").text = policy
+    return change
+
+
+def SetMaximumWidth(value):
+    def change(tree):
+        Widget(tree, 'ClientArea').find("property[@name='maximumSize']/size/width").text = value
+    return change
+
+
+def RemoveProperty(name, prop):
+    def change(tree):
+        widget = Widget(tree, name)
+        widget.remove(widget.find(f"property[@name='{prop}']"))
+    return change
+
+
+def Palette(name, change_palette):
+    def change(tree):
+        change_palette(Widget(tree, name).find("property[@name='palette']/palette"))
+    return change
+
+
+def Replace(xml):
+    """The whole description replaced: what no change of the form's parts can give."""
+    def change(tree):
+        root = ET.fromstring(xml)
+        tree._setroot(root)
+    return change
+
+
+def SecondSurface(tree):
+    surface = ET.fromstring(ET.tostring(Widget(tree, 'Image1')))
+    surface.set('name', 'Image2')
+    Widget(tree, 'ClientArea').append(surface)
+
+
 class Generated:
     """The generator run on a changed copy of the form, for Windows and for the page."""
 
@@ -126,9 +222,67 @@ REFUSED = [
     ('a removed box whose tab stop remains', Remove('Edit2'), "unit1.ui: tabstops: tabstop: 'Edit2', which names no control"),
     ('a removed action', Remove('N3'), "unit1.ui: N1: addaction: 'N3', which names no action"),
     ('a point size that is not whole', SetPointSize('Label1', '12.5'), "unit1.ui: Label1: font pointsize: '12.5', not a whole number"),
-    ('a colour beyond 255', SetRed('Label3', '300'), 'unit1.ui: Label3: colour: (300, 0, 0), a component beyond 255'),
+    ('a colour beyond 255', SetRed('Label3', '300'), 'unit1.ui: Label3: colour red: 300, beyond 255'),
     ('a zero width', SetGeometry('Edit1', 'width', '0'), 'unit1.ui: Edit1: geometry width: 0, below 1'),
     ('a negative height', SetGeometry('Label2', 'height', '-4'), 'unit1.ui: Label2: geometry height: -4, below 1'),
+    ('a control character', SetText('Label1', 'Пери\tметр'), 'unit1.ui: Label1: text: a control character'),
+    ('a next-line control character', SetText('N2', 'Нари\x85совать'), 'unit1.ui: N2: text: a control character'),
+    ('a line separator', SetText('Label1', 'Пери\u2028метр'), 'unit1.ui: Label1: text: a line or paragraph separator'),
+    ('a paragraph separator', SetTitle('Тре\u2029угольник'), 'unit1.ui: Form1: windowTitle: a line or paragraph separator'),
+    # Classes and parts that only Qt has.
+    ('a class only Qt has', SetClass('Edit1', 'QPushButton'), "unit1.ui: Edit1: class: 'QPushButton', a control that the Windows form and the page do not have"),
+    ('a label inside a box', Add('Edit1', '<widget class="QLabel" name="Inner"/>'), "unit1.ui: Edit1: widget: 'Inner', a control inside a control"),
+    ('a status bar', AddToWindow('<widget class="QStatusBar" name="StatusBar1"/>'), "unit1.ui: StatusBar1: class: 'QStatusBar', a part of the window"),
+    ('a second menu', Add('MainMenu1', '<widget class="QMenu" name="N9"/>'), 'unit1.ui: MainMenu1: widget: a second menu'),
+    ('a layout', Add('ClientArea', '<layout class="QVBoxLayout" name="Layout1"/>'), 'unit1.ui: ClientArea: layout: a layout'),
+    # Names.
+    ('a name that two parts share', Rename('N5', 'Edit1'), 'unit1.ui: Edit1: name: a name that two parts of the form share'),
+    ('an action given twice', DuplicateAction('N2'), 'unit1.ui: N2: name: a name that two parts of the form share'),
+    ('a menu item given twice', Add('N1', '<addaction name="N2"/>'), "unit1.ui: N1: addaction: 'N2' twice"),
+    ('a tab stop given twice', AddTabStop('Edit1'), "unit1.ui: tabstops: tabstop: 'Edit1' twice"),
+    ('a C++ keyword', Rename('Label3', 'delete'), "unit1.ui: delete: name: a C++ keyword"),
+    ('a reserved name', Rename('Label3', '_Label'), "unit1.ui: _Label: name: a name reserved to C++'s implementation"),
+    ("the error box's id", Rename('Label3', 'ErrorBox'), "unit1.ui: ErrorBox: name: the id of one of the page's own elements"),
+    ("the start-up's id", Rename('Label3', 'StartupProblem'), "unit1.ui: StartupProblem: name: the id of one of the page's own elements"),
+    ("the menu's id", Rename('Label3', 'N1Menu'), "unit1.ui: N1Menu: name: the id of one of the page's own elements"),
+    ("the surface's key help's id", Rename('Label3', 'Image1Keys'), "unit1.ui: Image1Keys: name: the id of one of the page's own elements"),
+    # Numbers as uic reads them, and as the form can hold them.
+    ('digits with an underscore', SetGeometry('Edit1', 'width', '1_000'), "unit1.ui: Edit1: geometry width: '1_000', not a whole number in ASCII digits"),
+    ('Arabic-Indic digits', SetGeometry('Edit1', 'width', '\u0664\u0660'), "unit1.ui: Edit1: geometry width: '\u0664\u0660', not a whole number in ASCII digits"),
+    ('a number beyond what the form holds', SetGeometry('Form1', 'x', '2147483648'), 'unit1.ui: Form1: geometry x: 2147483648, beyond 32767'),
+    ('a point size beyond the largest', SetPointSize('Label1', '500'), 'unit1.ui: Label1: font pointsize: 500, beyond 72'),
+    ('a control beyond the client area', SetGeometry('Edit1', 'width', '300'), 'unit1.ui: Edit1: geometry: beyond the client area, 386 x 470'),
+    # Properties that change what Qt shows, which the others would drop.
+    ("a font's pixel size", AddToFont('Label1', '<pixelsize>30</pixelsize>'), 'unit1.ui: Label1: font pixelsize: a font setting'),
+    ('a bold font', AddToFont('Label1', '<bold>true</bold>'), 'unit1.ui: Label1: font bold: a font setting'),
+    ('another font family', SetFamily('Label1', 'Arial'), "unit1.ui: Label1: font family: 'Arial', not the form's 'MS Sans Serif'"),
+    ("a colour's alpha 0", SetAlpha('Label3', '0'), "unit1.ui: Label3: colour alpha: '0': a colour that is not opaque"),
+    ('another colour when inactive', SetInactiveRed('Label3', '10'), 'unit1.ui: Label3: palette: other colours when the form is inactive'),
+    ('a hidden box', Add('Edit1', '<property name="visible"><bool>false</bool></property>'), 'unit1.ui: Edit1: visible: a property that the Windows form and the page do not carry'),
+    ('a password box', Add('Edit1', '<property name="echoMode"><enum>QLineEdit::Password</enum></property>'), 'unit1.ui: Edit1: echoMode: a property that the Windows form and the page do not carry'),
+    ('a text format', Add('Label1', '<property name="textFormat"><enum>Qt::MarkdownText</enum></property>'), 'unit1.ui: Label1: textFormat: a property that the Windows form and the page do not carry'),
+    ("an action's shortcut", Add('N2', '<property name="shortcut"><string>Ctrl+D</string></property>'), 'unit1.ui: N2: shortcut: a property that the Windows form and the page do not carry'),
+    ('a surface that the mouse focuses', SetFocusPolicy('Image1', 'Qt::StrongFocus'), "unit1.ui: Image1: focusPolicy: 'Qt::StrongFocus'"),
+    ('a form that can grow', SetMaximumWidth('1000'), 'unit1.ui: ClientArea: maximumSize: not the minimum size'),
+    ('a dynamic property', Add('Edit1', '<property name="text" stdset="0"><string>1</string></property>'), 'unit1.ui: Edit1: text: a dynamic property'),
+    ('a part of no kind', Add('Edit1', '<attribute name="title"><string>x</string></attribute>'), 'unit1.ui: Edit1: attribute: a part that the Windows form and the page do not carry'),
+    ('a colour group of no kind', Palette('Label3', lambda p: p.append(ET.fromstring('<other/>'))), 'unit1.ui: Label3: palette: other, not a colour group'),
+    ('a colour for the background', Palette('Label3', lambda p: p.find('active/colorrole').set('role', 'Window')), "unit1.ui: Label3: palette: the role 'Window': the text's colour alone is carried"),
+    ('a brush that is not solid', Palette('Label3', lambda p: p.find('active/colorrole/brush').set('brushstyle', 'Dense4Pattern')), 'unit1.ui: Label3: palette: a brush that is not solid'),
+    ('a brush without a colour', Palette('Label3', lambda p: p.find('active/colorrole/brush').remove(p.find('active/colorrole/brush/color'))), 'unit1.ui: Label3: palette: a brush without a colour'),
+    ("a control's place missing", RemoveProperty('Edit1', 'geometry'), 'unit1.ui: Edit1: geometry: missing'),
+    ("the window's place missing", RemoveProperty('Form1', 'geometry'), 'unit1.ui: Form1: geometry: missing'),
+    ("the form's font missing", RemoveProperty('Form1', 'font'), "unit1.ui: Form1: font pointsize: missing"),
+    ('the client size missing', RemoveProperty('ClientArea', 'minimumSize'), 'unit1.ui: ClientArea: minimumSize: missing'),
+    ('the client area renamed', Rename('ClientArea', 'Centre'), 'unit1.ui: Centre: class: \'QWidget\', a part of the window'),
+    ('the client area missing', Remove('ClientArea'), 'unit1.ui: Form1: ClientArea: missing'),
+    ('no menu bar', Remove('MainMenu1'), 'unit1.ui: Form1: menu bar: missing, or without its menu'),
+    ('a bar that adds an action', Add('MainMenu1', '<addaction name="N2"/>'), "unit1.ui: MainMenu1: addaction: not 'N1' alone"),
+    ('a dialog for a window', SetClass('Form1', 'QDialog'), "unit1.ui: Form1: class: 'QDialog', not a main window"),
+    ('a buddy that names nothing', Add('Label3', '<property name="buddy"><cstring>Edit9</cstring></property>'), "unit1.ui: Label3: buddy: 'Edit9', which names no control"),
+    ('a second surface', SecondSurface, 'the form must have one Surface, it has 2'),
+    ('no instruction line', RemoveProperty('Label3', 'palette'), 'the form must have one coloured label of its own, the instruction line'),
+    ('no window', Replace('<ui version="4.0"><class>TForm1</class></ui>'), 'unit1.ui: no window'),
 ]
 
 
@@ -141,6 +295,19 @@ class Refusals(unittest.TestCase):
                     self.assertNotEqual(run.returncode, 0, f'{edition}: it built')
                     self.assertIn(words, run.stderr, f'{edition}')
                     self.assertNotIn('Traceback', run.stderr, f'{edition}')
+
+
+    def test_a_file_that_is_not_a_form_description(self):
+        with tempfile.TemporaryDirectory() as folder:
+            ui = os.path.join(folder, 'unit1.ui')
+            with open(ui, 'w', encoding='utf-8') as f:
+                f.write('<ui version="4.0"><widget class="QMainWindow" name="Form1">')
+            for kind in ('win32', 'qt'):
+                run = subprocess.run([sys.executable, GENERATOR, kind, ui, os.path.join(folder, 'out.h')],
+                                     capture_output=True, text=True)
+                self.assertNotEqual(run.returncode, 0, kind)
+                self.assertIn('unit1.ui: no element found', run.stderr, kind)
+                self.assertNotIn('Traceback', run.stderr, kind)
 
 
 class Carried(unittest.TestCase):
