@@ -54,9 +54,14 @@ unzip -q "$releases/a/triangletool-$version-windows-x64.zip" -d "$work/unsigned-
 osslsigncode remove-signature -in "$work/zip/Triangletool.exe" -out "$work/unsigned.exe" >/dev/null
 cmp -s "$work/unsigned.exe" "$work/unsigned-zip/Triangletool.exe" || fail "the signed program without its signature is not the unsigned one"
 # And each of the three signatures, detached, for a rebuild to put on its files.
+# As Debian 12's osslsigncode extracts them: the PE certificate entry, whose 8-byte
+# header (length, revision 2.0, type PKCS #7) comes before the signature.
 for name in Triangletool.exe uninstall.exe "triangletool-$version-windows-x64-setup.exe"; do
-    openssl pkcs7 -inform DER -in "$signed/authenticode/$name.p7s" -noout 2>/dev/null ||
+    entry=$signed/authenticode/$name.p7s
+    if [ "$(od -An -tx1 -j4 -N4 "$entry" 2>/dev/null | tr -d ' \n')" != 00020200 ] ||
+        ! tail -c +9 "$entry" | openssl pkcs7 -inform DER -noout 2>/dev/null; then
         fail "signed/authenticode/ has no detached signature of $name: $(ls "$signed/authenticode" 2>&1)"
+    fi
 done
 echo "signed/: the tarball and SHA256SUMS by the release key, the Windows files by the certificate"
 
