@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 //# allFunctionsCalledOnLoad
-// The menu bar with its one drop-down menu, as an ARIA menu bar. It opens on a click or
-// from the keyboard (Enter, Space, Down, Up) and closes on a choice, on Escape, on Tab
-// or on a press anywhere else; focus then goes back where it was. Items have no
-// shortcuts and no accelerator letters. A chosen item's handler runs after the menu
-// has closed, so an error it raises meets a closed menu.
+// The menu bar with its one drop-down menu, as an ARIA menu bar. It opens on a press on
+// its title, by mouse, pen or touch, or from the keyboard (Enter, Space, Down, Up) and
+// closes on a choice, on Escape, on Tab or on a press anywhere else; focus then goes
+// back where it was. As on the desktop, the press that opened it may be dragged to an
+// item and released there to choose it; released anywhere else, the menu stays open as
+// after a click. Items have no shortcuts and no accelerator letters. A chosen item's
+// handler runs after the menu has closed, so an error it raises meets a closed menu.
 
 // The bit of each button, by PointerEvent.button, in PointerEvent.buttons.
 const kButtonBits = [1, 4, 2, 8, 16];
@@ -20,16 +22,24 @@ export class MainMenu {
         this.returnFocus = null;
         const document = bar.ownerDocument;
 
-        // Opening on the press, as desktop menus do, and not taking focus from the boxes.
-        title.addEventListener('mousedown', (event) => {
-            if (event.button !== 0)
+        // Opening on the press, as desktop menus do, whatever presses, and not taking
+        // focus from the boxes. A touch's events stay with what it first touched unless
+        // let go: released, they go to what is under the finger, as a mouse's do.
+        this.drag = null;
+        title.addEventListener('pointerdown', (event) => {
+            if (event.button !== 0 || !event.isPrimary)
                 return;
             event.preventDefault();
-            if (this.open)
+            if (this.open) {
                 this.Close(true);
-            else
-                this.Open(null);
+                return;
+            }
+            this.Open(null);
+            this.drag = event.pointerId;
+            if (title.hasPointerCapture(event.pointerId))
+                title.releasePointerCapture(event.pointerId);
         });
+        title.addEventListener('mousedown', (event) => event.preventDefault());
         title.addEventListener('click', (event) => {
             // A click from the keyboard or assistive technology, not from the mouse.
             if (event.detail === 0 && !this.open)
@@ -51,13 +61,32 @@ export class MainMenu {
             this.pointerMoved = this.pointer === null || event.screenX !== this.pointer[0] || event.screenY !== this.pointer[1];
             this.pointer = [event.screenX, event.screenY];
         }, true);
+        // The opening press let go over an item chooses it; anywhere else, it leaves the
+        // menu open. Its click, if any, falls on what the press and the release share.
+        const DragEnded = (event) => {
+            if (event.pointerId !== this.drag)
+                return;
+            this.drag = null;
+            if (event.type !== 'pointerup' || !this.open)
+                return;
+            const under = document.elementFromPoint(event.clientX, event.clientY);
+            const item = this.items.find((candidate) => candidate.contains(under));
+            if (item)
+                this.Choose(item);
+        };
+        document.addEventListener('pointerup', DragEnded, true);
+        document.addEventListener('pointercancel', DragEnded, true);
         for (const item of this.items) {
             item.addEventListener('mousedown', (event) => event.preventDefault());
             item.addEventListener('pointermove', () => {
                 if (this.pointerMoved && item.ownerDocument.activeElement !== item)
                     item.focus();
             });
-            item.addEventListener('click', () => this.Choose(item));
+            // A click on an item chooses it, unless its release has chosen it already.
+            item.addEventListener('click', () => {
+                if (this.open)
+                    this.Choose(item);
+            });
         }
         menu.addEventListener('keydown', (event) => this.MenuKey(event));
         // A press elsewhere only closes the menu, as on the desktop: it sets no vertex,

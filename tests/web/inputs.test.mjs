@@ -152,6 +152,80 @@ test('the typical use by pen, its barrel button counted as its tip', async () =>
     await context.close();
 });
 
+test('the menu takes a press on its title dragged to an item and released there, by mouse, pen and touch', async () => {
+    const { context, page, problems } = await site.Open({ hasTouch: true, locale: 'ru-RU' });
+    const cdp = await context.newCDPSession(page);
+    const Centre = async (selector) => {
+        const box = await page.locator(selector).boundingBox();
+        return [box.x + box.width / 2, box.y + box.height / 2];
+    };
+    const Open = () => page.evaluate(() => !document.getElementById('N1Menu').hidden);
+    // From the title's centre to the given point in steps, pressed all the way.
+    const Drags = {
+        mouse: async ([x0, y0], [x1, y1]) => {
+            await page.mouse.move(x0, y0);
+            await page.mouse.down();
+            await page.mouse.move(x1, y1, { steps: 8 });
+            await page.mouse.up();
+        },
+        pen: async ([x0, y0], [x1, y1]) => {
+            const common = { button: 'left', clickCount: 1, pointerType: 'pen' };
+            await cdp.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: x0, y: y0, pointerType: 'pen' });
+            await cdp.send('Input.dispatchMouseEvent', { type: 'mousePressed', x: x0, y: y0, buttons: 1, ...common });
+            for (let i = 1; i <= 8; ++i) {
+                await cdp.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: x0 + (x1 - x0) * i / 8,
+                    y: y0 + (y1 - y0) * i / 8, button: 'left', buttons: 1, pointerType: 'pen' });
+            }
+            await cdp.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x: x1, y: y1, buttons: 0, ...common });
+        },
+        touch: async ([x0, y0], [x1, y1]) => {
+            await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: x0, y: y0 }] });
+            for (let i = 1; i <= 8; ++i) {
+                await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove',
+                    touchPoints: [{ x: x0 + (x1 - x0) * i / 8, y: y0 + (y1 - y0) * i / 8 }] });
+            }
+            await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        },
+    };
+    await page.evaluate(() => document.getElementById('Edit2').focus());
+    for (const [pointer, Drag] of Object.entries(Drags)) {
+        await page.fill('#Edit1', '0');
+        await page.fill('#Edit2', '0');
+        await page.evaluate(() => document.getElementById('Edit2').focus());
+        // Released over Периметр: it runs, and the menu closes with focus back in Edit2.
+        const title = await Centre('#N1');
+        await page.evaluate(async () => {
+            const model = await (await import('./model.js')).LoadModel();
+            model.SetVertex(0, 40, 300);
+            model.SetVertex(1, 300, 300);
+            model.SetVertex(2, 170, 60);
+        });
+        // The items are laid out only while the menu is open: their place from a first opening.
+        await page.click('#N1');
+        const perimeter = await Centre('#N4');
+        await page.keyboard.press('Escape');
+        await page.evaluate(() => document.getElementById('Edit2').focus());
+        await Drag(title, perimeter);
+        assert.equal(await page.inputValue('#Edit1'), '805,893762558247', `${pointer}: Периметр ran`);
+        assert.equal(await Open(), false, `${pointer}: the menu closed`);
+        assert.equal(await Active(page), 'Edit2', `${pointer}: focus back where it was`);
+        // Released away from the menu: it stays open, as after a click, and nothing runs.
+        const [bx, by] = await Centre('#Label3');
+        await Drag(title, [bx, by]);
+        assert.equal(await Open(), true, `${pointer}: released elsewhere, the menu stays open`);
+        assert.equal(await page.inputValue('#Edit2'), '0', `${pointer}: nothing ran`);
+        await page.keyboard.press('Escape');
+        assert.equal(await Open(), false);
+    }
+    // A plain click on the title and then on an item still chooses it once.
+    await page.fill('#Edit2', '0');
+    await page.click('#N1');
+    await page.click('#N3');
+    assert.equal(await page.inputValue('#Edit2'), '31200');
+    assert.deepEqual(problems, []);
+    await context.close();
+});
+
 test('the typical use by keys alone, the menu included, each vertex told', async () => {
     const { context, page, problems } = await site.Open({ locale: 'ru-RU' });
     const Keys = async (key, count) => {
@@ -324,7 +398,7 @@ test('on a phone the menu\'s targets are a finger\'s size, and the form stays wh
                 ++reach;
             return { reach, width: title.width, surface: document.getElementById('Image1').getBoundingClientRect().toJSON() };
         });
-        await page.locator('#N1').dispatchEvent('mousedown', { button: 0 });
+        await page.locator('#N1').dispatchEvent('pointerdown', { button: 0, isPrimary: true, pointerId: 1 });
         await page.locator('#N2').waitFor();
         layout.items = await page.evaluate(() => [...document.querySelectorAll('#N1Menu [role="menuitem"]')]
             .map((item) => item.getBoundingClientRect().toJSON()));
