@@ -337,6 +337,62 @@ for (const ratio of [1, 2]) {
     });
 }
 
+test('under forced colours, light and dark, the cursor, the outline and the labels stay on the screen', async () => {
+    for (const colorScheme of ['light', 'dark']) {
+        const { context, page } = await site.Open({ forcedColors: 'active', colorScheme, locale: 'ru-RU' });
+        assert.equal(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), true);
+        const highlight = await page.evaluate(() => {
+            const probe = document.createElement('div');
+            probe.style.color = 'Highlight';
+            document.body.append(probe);
+            const rgb = getComputedStyle(probe).color.match(/\d+/g).map(Number);
+            probe.remove();
+            return rgb.slice(0, 3);
+        });
+        // The triangle drawn, its labels with it, then the cursor at the start, 184,184.
+        for (const [x, y, button] of [[40, 300, 'left'], [300, 300, 'right'], [170, 60, 'middle']]) {
+            const box = await page.locator('#Image1').boundingBox();
+            await page.mouse.click(box.x + x + 0.5, box.y + y + 0.5, { button });
+        }
+        await page.click('#N1');
+        await page.click('#N2');
+        const before = await ScreenshotSurface(page);
+        for (const x of [100, 170, 250])
+            assert.equal(before.blackRunsInColumn(x, 290, 310).length, 1, `${colorScheme}: the outline at x ${x}`);
+        // The label "40,300" beside its vertex: black strokes on the white of its box.
+        let ink = 0;
+        for (let y = 302; y < 314; ++y) {
+            for (let x = 41; x < 82; ++x)
+                ink += before.at(x, y).every((value) => value < 64);
+        }
+        assert.ok(ink >= 40, `${colorScheme}: ${ink} black pixels in the label "40,300"`);
+        await page.focus('#Edit2');
+        await page.keyboard.press('Tab');
+        assert.equal(await Active(page), 'Image1');
+        const focused = await ScreenshotSurface(page);
+        let changed = 0;
+        for (let y = 176; y <= 192; ++y) {
+            for (let x = 176; x <= 192; ++x)
+                changed += before.at(x, y).some((value, i) => value !== focused.at(x, y)[i]);
+        }
+        assert.ok(changed >= 30, `${colorScheme}: ${changed} pixels around 184,184 changed as the surface took focus`);
+        // In Highlight at its centre, as near as the screenshot's colour conversion gives
+        // it, and to the ends of its arms far from the white it is drawn on.
+        assert.ok(focused.at(184, 184).every((value, i) => Math.abs(value - highlight[i]) <= 16),
+            `${colorScheme}: the cross-hair's centre is ${focused.at(184, 184)}, not Highlight, ${highlight}`);
+        const FarFromWhite = (rgb) => rgb.reduce((sum, value) => sum + 255 - value, 0) >= 300;
+        for (const [x, y, dx, dy] of [[177, 184, 0, 1], [191, 184, 0, 1], [184, 177, 1, 0], [184, 191, 1, 0]]) {
+            const across = [focused.at(x - dx, y - dy), focused.at(x, y), focused.at(x + dx, y + dy)];
+            assert.ok(across.some(FarFromWhite), `${colorScheme}: across the cross-hair's arm at ${x},${y}: ${across.join(' ')}, all near the white`);
+        }
+        // Highlight stands apart from the white it is drawn on.
+        assert.ok(highlight.reduce((sum, value) => sum + value, 0) < 3 * 255 - 120, `Highlight ${highlight} on white`);
+        if (process.env.TRIANGLE_SHOTS)
+            await page.screenshot({ path: `${process.env.TRIANGLE_SHOTS}/page-forced-colours-${colorScheme}.png` });
+        await context.close();
+    }
+});
+
 test('on a 360-pixel phone the whole form fits, scaled as one, taps and outline exact', async () => {
     const { context, page } = await site.Open({
         viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: 'ru-RU',
