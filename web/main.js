@@ -11,6 +11,7 @@
 import { InstallErrorHandler } from './error_report.js';
 import { LoadModel } from './model.js';
 import { TForm1 } from './unit1.js';
+import { WatchForNewBuild } from './update_notice.js';
 import { UserDecimalSeparator } from './user_locale.js';
 
 // Without the start-up script (a deploy that lost it) there is nothing to report
@@ -44,6 +45,8 @@ if (model && !startup.failed) {
     // Offline after one visit, and installable as an app: only once the form is wired,
     // so that start-up waits for nothing, and only where a worker can run (not from a
     // file).
-    if ('serviceWorker' in navigator && isSecureContext)
+    if ('serviceWorker' in navigator && isSecureContext) {
+        WatchForNewBuild(document.getElementById('UpdateNotice'), navigator.serviceWorker);
         navigator.serviceWorker.register('service_worker.js').catch(() => {});
+    }
 }

@@ -135,10 +135,22 @@ test('after one visit the page works without a network; nothing else is cached',
     await context.close();
 });
 
+// The new-build notice as the page shows it: its text and button, or null.
+const Notice = (page) => page.evaluate(() => {
+    const region = document.getElementById('UpdateNotice');
+    const button = region.querySelector('button');
+    return region.childElementCount === 0 ? null : {
+        role: region.getAttribute('role'), text: region.textContent, button: button?.textContent,
+        shown: region.getBoundingClientRect().height > 0,
+    };
+});
+
 test('after a rebuild with a changed file the second load serves it, and the old cache is gone', async () => {
     const { context, page } = await FirstVisit();
     const old = await CacheName();
     assert.deepEqual(await page.evaluate(() => caches.keys()), [old]);
+    // The first worker took over a page it did not serve: the same build, no notice.
+    assert.equal(await Notice(page), null, 'a notice on the first visit');
     // The rebuild: a changed style sheet, and the worker written again by the build's own script.
     await appendFile(join(folder, 'unit1.css'), '\n#Label3 { outline-color: rgb(1, 2, 3); }\n');
     await WriteWorker();
@@ -151,10 +163,23 @@ test('after a rebuild with a changed file the second load serves it, and the old
     await Ready(page);
     assert.notEqual(await Outline(), 'rgb(1, 2, 3)');
     await WaitFor('the new build\'s cache alone', async () => JSON.stringify(await page.evaluate(() => caches.keys())) === JSON.stringify([renewed]));
-    await page.reload();
+    // The open page is told, in a live region, with a button that the keys reach after
+    // the form's last tab stop.
+    await WaitFor('the new-build notice', async () => (await Notice(page)) !== null);
+    assert.deepEqual(await Notice(page), { role: 'status', text: 'Вышла новая версия этой страницы.Обновить', button: 'Обновить', shown: true });
+    await page.focus('#Image1');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Обновить');
+    await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
     await Ready(page);
     assert.equal(await Outline(), 'rgb(1, 2, 3)');
     assert.deepEqual(await page.evaluate(() => caches.keys()), [renewed]);
+    // Nothing changed since: no notice, after a reload either.
+    assert.equal(await Notice(page), null);
+    await page.reload();
+    await Ready(page);
+    await UpdateSettled(page);
+    assert.equal(await Notice(page), null, 'a notice where nothing changed');
     await context.close();
 });
 
