@@ -126,7 +126,10 @@ export class MainMenu {
             if (event.button >= 0 && (event.buttons & kButtonBits[event.button]) !== 0)
                 PressElsewhere(event);
         }, true);
-        document.defaultView.addEventListener('blur', () => this.Close(false));
+        // Leaving the window closes the menu, as the desktop's does, and puts focus back
+        // where it was, so that the user who comes back finds it there and the keys work
+        // at once: a hidden item keeps no focus, and the page's would fall to its body.
+        document.defaultView.addEventListener('blur', () => this.Close(true));
     }
 
     Contains(node) {
