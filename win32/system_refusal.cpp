@@ -5,16 +5,21 @@
 
 #include <new>
 
-SystemRefusal::SystemRefusal(const char* call)
-    : std::runtime_error(RefusalText(call, GetLastError()))
-{
-}
+namespace {
 
+// The error box's text for a refused call and the error code it left.
 std::string RefusalText(const char* call, DWORD error)
 {
     if (error == ERROR_SUCCESS)
         return std::string("The system refused ") + call + " and gave no reason";
     return SystemMessage(error);
+}
+
+}  // namespace
+
+SystemRefusal::SystemRefusal(const char* call)
+    : std::runtime_error(RefusalText(call, GetLastError()))
+{
 }
 
 std::string FailureText(const std::exception& failure)

@@ -19,8 +19,6 @@ public:
     explicit SystemRefusal(const char* call);
 };
 
-// The error box's text for a refused call and the error code it left.
-std::string RefusalText(const char* call, DWORD error);
 
 // The error box's text for what ended the form's making: a refusal's own text, and
 // for memory that ran out the system's text for ERROR_NOT_ENOUGH_MEMORY.
