@@ -81,6 +81,13 @@ def Duplicate(name):
     return change
 
 
+def SetAt(name, path, value):
+    """Sets the text of what path names under the widget of that name."""
+    def change(tree):
+        Widget(tree, name).find(path).text = value
+    return change
+
+
 def SetClass(name, kind):
     def change(tree):
         Widget(tree, name).set('class', kind)
@@ -100,23 +107,10 @@ def AddToFont(name, xml):
     return change
 
 
-def SetFamily(name, family):
-    def change(tree):
-        Widget(tree, name).find("property[@name='font']/font/family").text = family
-    return change
-
-
 def SetAlpha(name, alpha):
     def change(tree):
         for color in Widget(tree, name).iter('color'):
             color.set('alpha', alpha)
-    return change
-
-
-def SetInactiveRed(name, value):
-    def change(tree):
-        Widget(tree, name).find(
-            "property[@name='palette']/palette/inactive/colorrole[@role='WindowText']/brush/color/red").text = value
     return change
 
 
@@ -135,18 +129,6 @@ def AddTabStop(name):
 def AddToWindow(xml):
     def change(tree):
         tree.getroot().find('widget').append(ET.fromstring(xml))
-    return change
-
-
-def SetFocusPolicy(name, policy):
-    def change(tree):
-        Widget(tree, name).find("property[@name='focusPolicy']/enum").text = policy
-    return change
-
-
-def SetMaximumWidth(value):
-    def change(tree):
-        Widget(tree, 'ClientArea').find("property[@name='maximumSize']/size/width").text = value
     return change
 
 
@@ -255,15 +237,15 @@ REFUSED = [
     # Properties that change what Qt shows, which the others would drop.
     ("a font's pixel size", AddToFont('Label1', '<pixelsize>30</pixelsize>'), 'unit1.ui: Label1: font pixelsize: a font setting'),
     ('a bold font', AddToFont('Label1', '<bold>true</bold>'), 'unit1.ui: Label1: font bold: a font setting'),
-    ('another font family', SetFamily('Label1', 'Arial'), "unit1.ui: Label1: font family: 'Arial', not the form's 'MS Sans Serif'"),
+    ('another font family', SetAt('Label1', "property[@name='font']/font/family", 'Arial'), "unit1.ui: Label1: font family: 'Arial', not the form's 'MS Sans Serif'"),
     ("a colour's alpha 0", SetAlpha('Label3', '0'), "unit1.ui: Label3: colour alpha: '0': a colour that is not opaque"),
-    ('another colour when inactive', SetInactiveRed('Label3', '10'), 'unit1.ui: Label3: palette: other colours when the form is inactive'),
+    ('another colour when inactive', SetAt('Label3', "property[@name='palette']/palette/inactive/colorrole[@role='WindowText']/brush/color/red", '10'), 'unit1.ui: Label3: palette: other colours when the form is inactive'),
     ('a hidden box', Add('Edit1', '<property name="visible"><bool>false</bool></property>'), 'unit1.ui: Edit1: visible: a property that the Windows form and the page do not carry'),
     ('a password box', Add('Edit1', '<property name="echoMode"><enum>QLineEdit::Password</enum></property>'), 'unit1.ui: Edit1: echoMode: a property that the Windows form and the page do not carry'),
     ('a text format', Add('Label1', '<property name="textFormat"><enum>Qt::MarkdownText</enum></property>'), 'unit1.ui: Label1: textFormat: a property that the Windows form and the page do not carry'),
     ("an action's shortcut", Add('N2', '<property name="shortcut"><string>Ctrl+D</string></property>'), 'unit1.ui: N2: shortcut: a property that the Windows form and the page do not carry'),
-    ('a surface that the mouse focuses', SetFocusPolicy('Image1', 'Qt::StrongFocus'), "unit1.ui: Image1: focusPolicy: 'Qt::StrongFocus'"),
-    ('a form that can grow', SetMaximumWidth('1000'), 'unit1.ui: ClientArea: maximumSize: not the minimum size'),
+    ('a surface that the mouse focuses', SetAt('Image1', "property[@name='focusPolicy']/enum", 'Qt::StrongFocus'), "unit1.ui: Image1: focusPolicy: 'Qt::StrongFocus'"),
+    ('a form that can grow', SetAt('ClientArea', "property[@name='maximumSize']/size/width", '1000'), 'unit1.ui: ClientArea: maximumSize: not the minimum size'),
     ('a dynamic property', Add('Edit1', '<property name="text" stdset="0"><string>1</string></property>'), 'unit1.ui: Edit1: text: a dynamic property'),
     ('a part of no kind', Add('Edit1', '<attribute name="title"><string>x</string></attribute>'), 'unit1.ui: Edit1: attribute: a part that the Windows form and the page do not carry'),
     ('a colour group of no kind', Palette('Label3', lambda p: p.append(ET.fromstring('<other/>'))), 'unit1.ui: Label3: palette: other, not a colour group'),
