@@ -4,6 +4,7 @@
 #include "drawing_commands.h"
 #include "error_report.h"
 #include "frame_placement.h"
+#include "menu_bar_release.h"
 #include "program_icon.h"
 #include "surface.h"
 #include "ui_unit1.h"
@@ -31,6 +32,7 @@ TForm1::TForm1(QWidget* parent)
     // scaled screen as much of it as keeps the window on the screen.
     new FramePlacement(*this, kDesignedPosition);
     new ProgramIcon(*this);
+    new MenuBarRelease(*menuWidget());
 
     connect(ui_->Image1, &Surface::mouseDown, this, [this](int button, Qt::KeyboardModifiers shift, int x, int y) {
         RunHandler(this, [&] { ImageMouseDown(button, shift, x, y); });

@@ -5,6 +5,8 @@
 #   atspi_probe.py cursor               the name of the surface's child, the pixel the
 #                                       keyboard's cursor stands on
 #   atspi_probe.py text NAME            the text of the edit box named NAME
+#   atspi_probe.py focused              the role and name of what holds the focus, or
+#                                       "nothing" while the program is not active
 #   atspi_probe.py label TEXT           where the label reading TEXT is in its window:
 #                                       "x y"
 #   atspi_probe.py listen EVENTS N      prints, as they come, the names of the sources of
@@ -35,6 +37,18 @@ def find(node, role, name):
     return None
 
 
+def focused(node):
+    """The innermost object under node that holds the focus, or None: a menu bar in the
+    keyboard's hands says it is focused, and so does the item of its open menu."""
+    if node is None:
+        return None
+    for i in range(node.get_child_count()):
+        found = focused(node.get_child_at_index(i))
+        if found is not None:
+            return found
+    return node if node.get_state_set().contains(Atspi.StateType.FOCUSED) else None
+
+
 def program():
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
@@ -60,6 +74,11 @@ def main():
         if box is None:
             return 1
         print(box.get_text(0, box.get_character_count()))
+    elif command == "focused":
+        # The states as the program has them now, not as events left them in the cache.
+        app.clear_cache()
+        holder = focused(app)
+        print("nothing" if holder is None else f"{holder.get_role_name()} {holder.get_name()}")
     elif command == "label":
         label = find(app, Atspi.Role.LABEL, sys.argv[2])
         if label is None:

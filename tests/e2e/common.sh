@@ -57,6 +57,18 @@ window_titled() {
     [ -n "$wid" ]
 }
 
+# Another program's window, which the window manager activates as it would any: tests
+# leave the window under test for it and come back. Sets wid to its window.
+start_other_window() {  # geometry
+    xmessage -geometry "$1" -name other-program "Другая программа" >>"$work/xmessage.log" 2>&1 &
+    pids+=($!)
+    wait_for "the other program's window" other_program_window
+}
+other_program_window() {
+    wid=$(xdotool search --onlyvisible --classname other-program 2>/dev/null | head -n 1)
+    [ -n "$wid" ]
+}
+
 # Starts a private Xvfb of the given size. -noreset: an X server resets itself when its
 # last client leaves, and refuses the clients that come meanwhile; the probe below is
 # such a last client, and the program that came next, on a loaded machine, could not

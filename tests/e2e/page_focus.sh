@@ -14,11 +14,7 @@ source "$(dirname "$0")/common.sh"
 source_dir=$1 folder=$2
 start_display 1024x768
 start_openbox
-# The other program: a window of its own, which openbox activates as it would any.
-xmessage -geometry 320x120+650+600 -name other-program "Другая программа" >>"$work/xmessage.log" 2>&1 &
-pids+=($!)
-other_window() { wid=$(xdotool search --onlyvisible --classname other-program 2>/dev/null | head -n 1); [ -n "$wid" ]; }
-wait_for "the other program's window" other_window
+start_other_window 320x120+650+600
 other=$wid
 start_page_server "$folder"
 # Chromium as a user starts it, its protocol open to the test alone on a free port.
