@@ -5,7 +5,9 @@
 // keys (Shift+Tab, Shift+Tab, Down) or by the mouse, the other window is activated and
 // then the browser's again. The menu must then be closed and focus back where it was
 // before it opened, with the keys working at once: on the title, where Down opens the
-// menu again; in Edit2, where a 7 typed by xdotool lands. Neither browser may
+// menu again; in Edit2, where a 7 typed by xdotool lands. So too after a second tab
+// opened and closed by the keys (Ctrl+T, Ctrl+W) from Edit1, with the menu closed and
+// with it open: focus is back in Edit1, the menu closed. Neither browser may
 // emulate focus: Chromium is the one tests/e2e/page_focus.sh started, reached over its
 // protocol at CHROMIUM_CDP; Firefox runs with its focus test mode off.
 //
@@ -63,7 +65,9 @@ const State = (browser) => browser.evaluate(() => ({
     active: document.activeElement?.id || document.activeElement?.tagName,
     menuOpen: !document.getElementById('N1Menu').hidden,
     focused: document.hasFocus(),
+    edit1: document.getElementById('Edit1').value,
     edit2: document.getElementById('Edit2').value,
+    hidden: document.visibilityState === 'hidden',
 }));
 
 for (const [name, Launch] of Object.entries(kBrowsers)) {
@@ -112,6 +116,39 @@ for (const [name, Launch] of Object.entries(kBrowsers)) {
                         return true;
                     });
                 }
+            }
+            // A second tab opened and closed by the keys, from Edit1, with the menu
+            // closed and with it opened by the mouse: focus comes back to Edit1.
+            for (const menu of ['closed', 'open']) {
+                Activate(window);
+                await WaitFor(`${name}'s page focused`, async () => (await State(browser)).focused);
+                await browser.evaluate(() => {
+                    const box = document.getElementById('Edit1');
+                    box.value = '0';
+                    box.focus();
+                    box.setSelectionRange(1, 1);
+                });
+                if (menu === 'open') {
+                    await browser.click('#N1');
+                    await WaitFor('the menu opened by the mouse', async () => (await State(browser)).menuOpen);
+                }
+                Xdotool('key', 'ctrl+t');
+                await WaitFor(`${name}'s second tab in front`, async () => (await State(browser)).hidden);
+                Xdotool('key', 'ctrl+w');
+                await WaitFor(`${name}'s page in front and focused again`, async () => {
+                    const now = await State(browser);
+                    return !now.hidden && now.focused;
+                });
+                const back = await State(browser);
+                assert.equal(back.active, 'Edit1', `menu ${menu}: after the second tab, focus came back to ${back.active}`);
+                assert.equal(back.menuOpen, false, `menu ${menu}: the menu is still open after the second tab`);
+                Xdotool('type', '--delay', '80', '7');
+                await WaitFor('the 7 in Edit1', async () => {
+                    const now = await State(browser);
+                    if (now.edit1 !== '07')
+                        throw new Error(`Edit1 holds '${now.edit1}', focus on ${now.active}`);
+                    return true;
+                });
             }
         } finally {
             await browser.close();
