@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Time of one perimeter-and-area pair and of one number format, on both extended types.
+#include "boost_extended.h"
 #include "heron.h"
 #include "number_format.h"
 #include "triangle.h"

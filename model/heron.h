@@ -27,9 +27,8 @@ F MeasureArea(TTriangleState& state);
 // Whether the vertices lie on one line, decided exactly on the integers.
 bool VerticesCollinear(const TTriangleState& state);
 
-extern template double SideLength<BoostExtended>(std::int32_t, std::int32_t, std::int32_t, std::int32_t);
-extern template BoostExtended MeasurePerimeter<BoostExtended>(TTriangleState&);
-extern template BoostExtended MeasureArea<BoostExtended>(TTriangleState&);
+// Instantiated in the library for BoostExtended (boost_extended.h), and for long double
+// where it is the 64-bit format.
 #if TRIANGLE_HAVE_NATIVE_EXTENDED
 extern template double SideLength<long double>(std::int32_t, std::int32_t, std::int32_t, std::int32_t);
 extern template long double MeasurePerimeter<long double>(TTriangleState&);

@@ -17,8 +17,8 @@ void AppendDecimal(std::string& out, std::int64_t v);
 template <class F>
 std::string FormatGeneral(const F& value, std::string_view decimalSeparator);
 
-// Instantiated in the library for BoostExtended, and for long double where it is the 64-bit format.
-extern template std::string FormatGeneral<BoostExtended>(const BoostExtended&, std::string_view);
+// Instantiated in the library for BoostExtended (boost_extended.h), and for long double
+// where it is the 64-bit format.
 #if TRIANGLE_HAVE_NATIVE_EXTENDED
 extern template std::string FormatGeneral<long double>(const long double&, std::string_view);
 #endif

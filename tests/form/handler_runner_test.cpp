@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "handler_runner.h"
 
+#include "boost_math_errors.h"
 #include "error_text.h"
-#include "extended.h"
 
 #include <boost/math/special_functions/trunc.hpp>
 #include <doctest/doctest.h>
-
 
 #include <stdexcept>
 #include <string>

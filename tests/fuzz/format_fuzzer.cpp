@@ -2,6 +2,7 @@
 // Differential fuzzing of the number format: raw bytes read as an x87 extended value
 // (any finite exponent), formatted on long double and on the software type. Any
 // difference, or any sanitizer report, is a crash.
+#include "boost_extended.h"
 #include "number_format.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 // Differential fuzzing of the whole triangle pipeline: raw bytes read as six 32-bit
 // coordinates, measured on long double and on the software type. The texts, the stored
 // bits and whether the area fails must agree; any difference or sanitizer report crashes.
+#include "boost_extended.h"
 #include "heron.h"
 #include "number_format.h"
 #include "triangle.h"

@@ -3,6 +3,7 @@
 // long double where it has the 64-bit significand.
 #pragma once
 
+#include "boost_extended.h"
 #include "extended.h"
 
 #include <string_view>

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "boost_extended.h"
 #include "extended.h"
 
 namespace fixtures {
