@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for the Windows edition's start-up: a bare Win32 window with the same
-// menu, controls, fonts and white surface at the same places, built the same way, and
-// no logic at all.
+// menu, controls, fonts and white surface at the same places, built the same way with
+// the same manifest (so the same common controls), and no logic at all: nothing made
+// that the form does not show, each font made once.
 #include <windows.h>
 
 #include <initializer_list>
@@ -61,11 +62,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         {L"STATIC", L"Площадь", 40, 440, 73, 20, 16, 0, 0},
         {L"EDIT", L"0", 128, 440, 249, 21, 11, WS_TABSTOP, WS_EX_CLIENTEDGE},
     };
+    // The form's two fonts, each made once and shared by the controls that show it.
+    const HFONT small = Font(11);
+    const HFONT large = Font(16);
     int id = 1;
     for (const Control& c : controls) {
         HWND child = CreateWindowExW(c.extended, c.cls, c.text, WS_CHILD | WS_VISIBLE | c.style, c.x, c.y, c.width, c.height, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(Font(c.font)), FALSE);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(c.font == 16 ? large : small), FALSE);
     }
     SetFocus(GetDlgItem(window, 4));
     ShowWindow(window, show);
