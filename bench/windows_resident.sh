@@ -9,12 +9,9 @@
 set -euo pipefail
 [ $# -gt 0 ] || { sed -n 3,8p "$0"; exit 2; }
 fail() { echo "windows_resident: $*" >&2; exit 1; }
-# shellcheck source=tests/e2e/common.sh
-. "$(dirname "$0")/../tests/e2e/common.sh"
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-trap 'wineserver -k 2>/dev/null; stop_processes; rm -rf "$work"' EXIT
-start_display 1024x768
-wineboot -i >/dev/null 2>&1
+# shellcheck source=tests/win32/wine.sh
+. "$(dirname "$0")/../tests/win32/wine.sh"
+start_wine 1024x768
 printf '%-30s %10s %14s %12s\n' program bytes 'peak RSS KiB' 'file KiB'
 for exe in "$@"; do
     exe=$(realpath "$exe")
@@ -35,5 +32,5 @@ for exe in "$@"; do
     file=$(awk -v exe="$exe" '/^[0-9a-f]+-[0-9a-f]+ / {mine = ($NF == exe)} mine && /^Rss:/ {sum += $2} END {print sum + 0}' "/proc/$pid/smaps")
     printf '%-30s %10d %14d %12d\n' "$(basename "$exe")" "$(stat -c %s "$exe")" "$peak" "$file"
     kill "$pid"
-    wineserver -w
+    wait_for_wine_programs "$(basename "$exe") to end"
 done

@@ -13,13 +13,10 @@ windows=$(cd "${1:-build-windows}" && pwd)
 linux=$(cd "${2:-build}" && pwd)
 runs=${3:-20}
 fail() { echo "windows_startup: $*" >&2; exit 1; }
-# shellcheck source=tests/e2e/common.sh
-. "$(dirname "$0")/../tests/e2e/common.sh"
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-trap 'wineserver -k 2>/dev/null; stop_processes; rm -rf "$work"' EXIT
-start_display 1024x768
-wineboot -i >/dev/null 2>&1
-# Kept running between the runs; wineboot may have started it already.
+# shellcheck source=tests/win32/wine.sh
+. "$(dirname "$0")/../tests/win32/wine.sh"
+start_wine 1024x768
+# Kept running between the runs.
 wineserver -p 2>/dev/null || true
 for program in Triangletool bare_window_win32; do
     exe=$(find "$windows" -name "$program.exe" -print -quit)
