@@ -39,14 +39,14 @@ async function BrowserWindow(windowClass) {
 }
 const Activate = (window) => Xdotool('windowactivate', '--sync', window);
 
-// Each browser as the test reads its page: evaluate(fn) and a click by the driver.
+// Each browser as the test reads its page: evaluate(fn, ...args) and a click by the driver.
 const kBrowsers = {
     Chromium: async () => {
         // Puppeteer over the protocol, which emulates no focus (Playwright's would).
         const browser = await puppeteer.connect({ browserURL: process.env.CHROMIUM_CDP, defaultViewport: null });
         const page = (await browser.pages()).find((candidate) => candidate.url() === url);
         assert.ok(page, `no page at ${url}`);
-        return { windowClass: 'chromium', evaluate: (fn) => page.evaluate(fn), click: (s) => page.click(s), close: () => browser.disconnect() };
+        return { windowClass: 'chromium', evaluate: (fn, ...args) => page.evaluate(fn, ...args), click: (s) => page.click(s), close: () => browser.disconnect() };
     },
     'Firefox ESR': async () => {
         const browser = await puppeteer.launch({
@@ -57,7 +57,7 @@ const kBrowsers = {
         });
         const page = await browser.newPage();
         await page.goto(url);
-        return { windowClass: 'firefox', evaluate: (fn) => page.evaluate(fn), click: (s) => page.click(s), close: () => browser.close() };
+        return { windowClass: 'firefox', evaluate: (fn, ...args) => page.evaluate(fn, ...args), click: (s) => page.click(s), close: () => browser.close() };
     },
 };
 
@@ -76,15 +76,20 @@ for (const [name, Launch] of Object.entries(kBrowsers)) {
         try {
             await WaitFor('the page started', () => browser.evaluate(() => performance.getEntriesByName('triangle-ready').length > 0));
             const window = await BrowserWindow(browser.windowClass);
-            for (const opening of ['keys', 'mouse']) {
+            // The browser's window active, and the box holding "0" with focus and the
+            // caret after it.
+            const FocusBox = async (id) => {
                 Activate(window);
                 await WaitFor(`${name}'s page focused`, async () => (await State(browser)).focused);
-                await browser.evaluate(() => {
-                    const box = document.getElementById('Edit2');
+                await browser.evaluate((boxId) => {
+                    const box = document.getElementById(boxId);
                     box.value = '0';
                     box.focus();
                     box.setSelectionRange(1, 1);
-                });
+                }, id);
+            };
+            for (const opening of ['keys', 'mouse']) {
+                await FocusBox('Edit2');
                 if (opening === 'keys')
                     Xdotool('key', '--delay', '80', 'shift+Tab', 'shift+Tab', 'Down');
                 else
@@ -120,14 +125,7 @@ for (const [name, Launch] of Object.entries(kBrowsers)) {
             // A second tab opened and closed by the keys, from Edit1, with the menu
             // closed and with it opened by the mouse: focus comes back to Edit1.
             for (const menu of ['closed', 'open']) {
-                Activate(window);
-                await WaitFor(`${name}'s page focused`, async () => (await State(browser)).focused);
-                await browser.evaluate(() => {
-                    const box = document.getElementById('Edit1');
-                    box.value = '0';
-                    box.focus();
-                    box.setSelectionRange(1, 1);
-                });
+                await FocusBox('Edit1');
                 if (menu === 'open') {
                     await browser.click('#N1');
                     await WaitFor('the menu opened by the mouse', async () => (await State(browser)).menuOpen);
